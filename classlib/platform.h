@@ -1,0 +1,86 @@
+#pragma once
+
+// The one seam between the class library and a windowing toolkit. Exactly one backend
+// (win32/, gtk/, or the tests' fake) is linked into a program and defines Platform().
+// Backend headers stay out of this file and of everything that includes it.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "classlib/core/closure.h"
+#include "classlib/ui/graphics.h"
+
+namespace classlib {
+
+enum class TMsgKind { Plain, Error };
+
+struct TNativeFormSpec {
+  std::string Name;
+  std::string Caption;
+  TRect Bounds;  // outer rectangle on the screen
+  TColor Color = clBtnFace;
+  TFontSpec Font;
+};
+
+struct TNativeButtonSpec {
+  std::string Name;
+  std::string Caption;
+  TRect Bounds;  // inside the form's client area
+  int TabOrder = 0;
+};
+
+// Called by the backend from its native callbacks. Each is noexcept: the class library
+// catches everything on its side of the seam and reports it through the application.
+using TNativeEvent = Closure<void()>;
+
+class TNativeControl {
+ public:
+  virtual ~TNativeControl() = default;
+};
+
+class TNativeForm {
+ public:
+  virtual ~TNativeForm() = default;
+  virtual void Show() = 0;
+  virtual void Hide() = 0;
+  // Buttons are created in TabOrder order, so creation order is focus order.
+  virtual std::unique_ptr<TNativeControl> CreateButton(const TNativeButtonSpec& spec,
+                                                       TNativeEvent onClick) = 0;
+};
+
+class TPlatform {
+ public:
+  virtual ~TPlatform() = default;
+
+  // The bytes of a named resource of the program, or nothing when it has none.
+  virtual std::optional<std::string> FindResource(std::string_view name) = 0;
+  // Loads the named icon as the application's icon; windows created later show it.
+  virtual void LoadApplicationIcon(std::string_view name) = 0;
+  // The program file's name, possibly with its folder.
+  virtual std::string ExecutableName() = 0;
+
+  virtual int ScreenPixelsPerInch() = 0;
+  // Pixel height of one line of text in the font, as the form's controls draw it.
+  virtual int TextHeight(const TFontSpec& font) = 0;
+
+  // Creates a hidden top-level window. onClose fires when the user asks to close it;
+  // the window stays until the returned object is destroyed.
+  virtual std::unique_ptr<TNativeForm> CreateForm(const TNativeFormSpec& spec,
+                                                  TNativeEvent onClose) = 0;
+
+  // Handles messages until QuitMessageLoop is called (from inside the loop).
+  virtual void RunMessageLoop() = 0;
+  virtual void QuitMessageLoop() = 0;
+
+  // A modal box with one OK button, owned by the program's windows so that none of them
+  // takes input while it shows; returns once it is dismissed in any way. May throw.
+  virtual void ShowMessageBox(TMsgKind kind, const std::string& caption,
+                              const std::string& text) = 0;
+};
+
+// Defined by the backend linked in.
+TPlatform& Platform();
+
+}  // namespace classlib

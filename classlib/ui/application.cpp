@@ -1,0 +1,66 @@
+#include "classlib/ui/application.h"
+
+#include "classlib/platform.h"
+#include "classlib/ui/default_title.h"
+
+namespace classlib {
+
+const TClassInfo TApplication::StaticClass{"TApplication", &TComponent::StaticClass};
+
+TApplication::TApplication() : TComponent(nullptr) { Platform().LoadApplicationIcon("MAINICON"); }
+
+TApplication::~TApplication() {
+  FMainForm = nullptr;
+  DestroyComponents();
+}
+
+void TApplication::Initialize() {
+  if (InitProc != nullptr) InitProc();
+}
+
+void TApplication::Run() {
+  if (FMainForm == nullptr) return;
+  FTerminated = false;
+  FMainForm->Show();
+  if (!FTerminated) Platform().RunMessageLoop();
+}
+
+void TApplication::Terminate() {
+  if (FTerminated) return;
+  FTerminated = true;
+  Platform().QuitMessageLoop();
+}
+
+void TApplication::ShowException(const Exception& e) {
+  String text = e.Message();
+  if (!text.empty() && text.back() > '.') text += '.';
+  Platform().ShowMessageBox(TMsgKind::Error, Title(), text);
+}
+
+void TApplication::HandleException(std::exception_ptr e) {
+  try {
+    std::rethrow_exception(std::move(e));
+  } catch (const EAbort&) {
+  } catch (const Exception& x) {
+    ShowException(x);
+  } catch (const std::exception& x) {
+    ShowException(Exception(x.what()));
+  } catch (...) {
+    ShowException(Exception(""));
+  }
+}
+
+String TApplication::Title() const {
+  return FTitle.empty() ? DefaultTitle(Platform().ExecutableName()) : FTitle;
+}
+
+TProgram::TProgram() : FApplication(std::make_unique<TApplication>()) {
+  Application = FApplication.get();
+}
+
+TProgram::~TProgram() {
+  FApplication.reset();
+  Application = nullptr;
+}
+
+}  // namespace classlib

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <concepts>
+#include <exception>
+#include <memory>
+
+#include "classlib/core/component.h"
+#include "classlib/core/exceptions.h"
+#include "classlib/ui/form.h"
+
+namespace classlib {
+
+// The platform's initialisation hook: Initialize runs it when one is installed.
+inline void (*InitProc)() = nullptr;
+
+class TApplication : public TComponent {
+ public:
+  static const TClassInfo StaticClass;
+  TApplication();
+  ~TApplication() override;
+  const TClassInfo& ClassInfo() const override { return StaticClass; }
+
+  void Initialize();
+
+  // Makes a T owned by the application and stores it in ref, which is null again if
+  // the form cannot be built; the first form made becomes the main form.
+  template <std::derived_from<TCustomForm> T>
+  void CreateForm(T*& ref) {
+    ref = nullptr;
+    auto form = std::make_unique<T>(this);
+    ref = form.get();
+    try {
+      form->ReadDescription();
+    } catch (...) {
+      ref = nullptr;
+      throw;
+    }
+    if (FMainForm == nullptr) FMainForm = form.get();
+    InsertComponent(std::move(form));
+  }
+
+  // Shows the main form and handles messages until Terminate; returns at once without
+  // a main form.
+  void Run();
+  void Terminate();
+  bool Terminated() const { return FTerminated; }
+  TCustomForm* MainForm() const { return FMainForm; }
+
+  // The error box: the message, with a full stop added unless it is empty or already
+  // ends in punctuation that sorts before ".".
+  void ShowException(const Exception& e);
+  // Reports an exception that a message handler raised: EAbort silently, others
+  // through ShowException.
+  void HandleException(std::exception_ptr e);
+
+  String Title() const;
+  void SetTitle(String title) { FTitle = std::move(title); }
+
+ private:
+  TCustomForm* FMainForm = nullptr;
+  bool FTerminated = false;
+  String FTitle;
+};
+
+// The one application object, alive while a TProgram is.
+inline TApplication* Application = nullptr;
+
+// The platform's start-up and shut-down around the main routine: creates Application
+// and destroys it, with every form it owns, at the end of the scope.
+class TProgram {
+ public:
+  TProgram();
+  ~TProgram();
+  TProgram(const TProgram&) = delete;
+  TProgram& operator=(const TProgram&) = delete;
+
+ private:
+  std::unique_ptr<TApplication> FApplication;
+};
+
+// Runs f for a native callback: nothing it throws may cross into the toolkit, so the
+// application reports it, and a failing report is dropped.
+template <class F>
+void DispatchGuarded(F&& f) noexcept {
+  try {
+    f();
+  } catch (...) {
+    try {
+      if (Application != nullptr) Application->HandleException(std::current_exception());
+    } catch (...) {
+    }
+  }
+}
+
+}  // namespace classlib

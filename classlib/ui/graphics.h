@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace classlib {
+
+// 0x00BBGGRR, or a system colour: the high bit set and a Win32 COLOR_* index below.
+using TColor = std::uint32_t;
+inline constexpr TColor clSystemColor = 0x80000000u;
+inline constexpr TColor clWindowText = clSystemColor | 8;  // COLOR_WINDOWTEXT
+inline constexpr TColor clBtnFace = clSystemColor | 15;    // COLOR_BTNFACE
+
+inline constexpr bool IsSystemColor(TColor c) { return (c & clSystemColor) != 0; }
+inline constexpr int SystemColorIndex(TColor c) { return static_cast<int>(c & 0xFF); }
+
+// Win32 charset numbers, which the description speaks in.
+inline constexpr int ANSI_CHARSET = 0;
+inline constexpr int DEFAULT_CHARSET = 1;
+
+enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+using TFontStyles = unsigned;
+
+struct TRect {
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;
+  friend bool operator==(const TRect&, const TRect&) = default;
+};
+
+// Height follows the Win32 rule: negative is the character height without internal
+// leading, positive the cell height, both in pixels of the screen.
+struct TFontSpec {
+  std::string Name = "MS Sans Serif";
+  int Height = -11;
+  int Charset = DEFAULT_CHARSET;
+  TColor Color = clWindowText;
+  TFontStyles Style = 0;
+  friend bool operator==(const TFontSpec&, const TFontSpec&) = default;
+};
+
+}  // namespace classlib

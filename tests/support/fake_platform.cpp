@@ -1,0 +1,108 @@
+#include "tests/support/fake_platform.h"
+
+namespace classlib {
+
+TPlatform& Platform() { return testing::Fake(); }
+
+namespace testing {
+
+namespace {
+
+class TFakeNativeButton final : public TNativeControl {
+ public:
+  explicit TFakeNativeButton(std::shared_ptr<TFakeButton> state) : FState(std::move(state)) {}
+  ~TFakeNativeButton() override { FState->Alive = false; }
+
+ private:
+  std::shared_ptr<TFakeButton> FState;
+};
+
+class TFakeNativeForm final : public TNativeForm {
+ public:
+  explicit TFakeNativeForm(std::shared_ptr<TFakeForm> state) : FState(std::move(state)) {}
+  ~TFakeNativeForm() override {
+    FState->Alive = false;
+    FState->Visible = false;
+  }
+  void Show() override { FState->Visible = true; }
+  void Hide() override { FState->Visible = false; }
+  std::unique_ptr<TNativeControl> CreateButton(const TNativeButtonSpec& spec,
+                                               TNativeEvent onClick) override {
+    auto button = std::make_shared<TFakeButton>(TFakeButton{spec, onClick, true});
+    FState->Buttons.push_back(button);
+    return std::make_unique<TFakeNativeButton>(std::move(button));
+  }
+
+ private:
+  std::shared_ptr<TFakeForm> FState;
+};
+
+}  // namespace
+
+TFakePlatform& Fake() {
+  static TFakePlatform fake;
+  return fake;
+}
+
+void TFakePlatform::Reset() { *this = TFakePlatform(); }
+
+std::optional<std::string> TFakePlatform::FindResource(std::string_view name) {
+  const auto it = Resources.find(name);
+  if (it == Resources.end()) return std::nullopt;
+  return it->second;
+}
+
+void TFakePlatform::LoadApplicationIcon(std::string_view name) { IconName = name; }
+
+int TFakePlatform::TextHeight(const TFontSpec& font) {
+  return TextHeightOf ? TextHeightOf(font) : 16;
+}
+
+std::unique_ptr<TNativeForm> TFakePlatform::CreateForm(const TNativeFormSpec& spec,
+                                                       TNativeEvent onClose) {
+  auto form = std::make_shared<TFakeForm>(TFakeForm{spec, onClose, false, true, {}});
+  Forms.push_back(form);
+  return std::make_unique<TFakeNativeForm>(std::move(form));
+}
+
+void TFakePlatform::RunMessageLoop() {
+  ++LoopRuns;
+  FQuit = false;
+  while (!FQuit && !Script.empty()) {
+    auto action = std::move(Script.front());
+    Script.pop_front();
+    action();
+  }
+  LoopRanDry = !FQuit;
+}
+
+void TFakePlatform::ShowMessageBox(TMsgKind kind, const std::string& caption,
+                                   const std::string& text) {
+  if (ThrowFromBox != 0 && ++FBoxCalls >= ThrowFromBox) throw TBoxFailure();
+  Boxes.push_back({kind, caption, text});
+}
+
+void TFakePlatform::Click(std::string_view buttonName) {
+  for (const auto& form : Forms) {
+    for (const auto& button : form->Buttons) {
+      if (button->Alive && button->Spec.Name == buttonName) return button->OnClick();
+    }
+  }
+  throw std::logic_error("no live button " + std::string(buttonName));
+}
+
+void TFakePlatform::CloseWindow() {
+  for (auto it = Forms.rbegin(); it != Forms.rend(); ++it) {
+    if ((*it)->Alive) return (*it)->OnClose();
+  }
+  throw std::logic_error("no live window");
+}
+
+std::vector<std::string> TFakePlatform::BoxTexts() const {
+  std::vector<std::string> texts;
+  for (const TBox& box : Boxes) texts.push_back(box.Text);
+  return texts;
+}
+
+}  // namespace testing
+}  // namespace classlib
