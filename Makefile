@@ -1,0 +1,61 @@
+# Thin front over the CMake presets. `make run` builds and starts the program,
+# `make test` builds and runs every suite; each installs what it is missing first.
+
+JOBS ?= $(shell nproc)
+ENSURE := tools/ensure-packages.sh
+
+BUILD_PKGS := cmake ninja-build g++ pkg-config libgtest-dev nlohmann-json3-dev
+GTK_PKGS := libgtk-3-dev
+E2E_PKGS := xvfb xauth xdotool imagemagick x11-utils x11-xserver-utils at-spi2-core \
+            dbus-x11 python3-gi gir1.2-atspi-2.0 fonts-wine
+WIN_PKGS := g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
+FUZZ_PKGS := clang libclang-rt-14-dev
+BENCH_PKGS := libbenchmark-dev valgrind
+
+.PHONY: run run-windows test test-linux test-asan test-windows test-fuzz bench clean
+
+run:
+	@$(ENSURE) $(BUILD_PKGS) $(GTK_PKGS)
+	@cmake --preset linux >/dev/null
+	@cmake --build --preset linux -j $(JOBS) --target callforms
+	@tools/run-on-display.sh build/linux/callforms
+
+# The Windows program under Wine, on your display.
+run-windows:
+	@$(ENSURE) $(BUILD_PKGS) $(WIN_PKGS)
+	@cmake --preset windows >/dev/null
+	@cmake --build --preset windows -j $(JOBS) --target callforms
+	@tools/run-on-display.sh wine build/windows/callforms.exe
+
+test: test-linux test-asan test-windows test-fuzz
+
+define preset_test
+	cmake --preset $(1)
+	cmake --build --preset $(1) -j $(JOBS)
+	ctest --preset $(1) -j $(JOBS)
+endef
+
+test-linux:
+	@$(ENSURE) $(BUILD_PKGS) $(GTK_PKGS) $(E2E_PKGS)
+	$(call preset_test,linux)
+
+test-asan:
+	@$(ENSURE) $(BUILD_PKGS) $(GTK_PKGS) $(E2E_PKGS)
+	$(call preset_test,asan)
+
+test-windows:
+	@$(ENSURE) $(BUILD_PKGS) $(E2E_PKGS) $(WIN_PKGS)
+	$(call preset_test,windows)
+
+test-fuzz:
+	@$(ENSURE) $(BUILD_PKGS) $(FUZZ_PKGS)
+	$(call preset_test,fuzz)
+
+bench:
+	@$(ENSURE) $(BUILD_PKGS) $(GTK_PKGS) $(BENCH_PKGS)
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS)
+	bench/report.sh build/bench
+
+clean:
+	rm -rf build

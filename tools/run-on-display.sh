@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Starts a program on the user's display, or says in one line why it cannot.
+set -euo pipefail
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display: callforms is a desktop program; run it inside a graphical session (DISPLAY is not set)." >&2
+  exit 1
+fi
+exec "$@"
