@@ -33,7 +33,8 @@ void TApplication::Terminate() {
 
 void TApplication::ShowException(const Exception& e) {
   String text = e.Message();
-  if (!text.empty() && text.back() > '.') text += '.';
+  // Compared as code units: any letter, including a non-ASCII one, sorts after ".".
+  if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
   Platform().ShowMessageBox(TMsgKind::Error, Title(), text);
 }
 

@@ -41,6 +41,8 @@ TEST_F(MainRoutine, ReportsWhatEscapesTheGuardedBlockInOneErrorBox) {
       {"Exception", [] { throw Exception("x"); }, "x."},
       {"ending in a full stop", [] { throw Exception("Done."); }, "Done."},
       {"ending in !", [] { throw Exception("Stop!"); }, "Stop!"},
+      {"ending in a Polish letter", [] { throw Exception("Brak zasobu \u0107"); },
+       "Brak zasobu \u0107."},
       {"empty message", [] { throw Exception(""); }, ""},
       {"an int", [] { throw 42; }, ""},
       {"std::runtime_error", [] { throw std::runtime_error("not ours"); }, ""},
