@@ -1,0 +1,18 @@
+#pragma once
+
+#include "classlib/gtk/gobject_ptr.h"
+#include "classlib/ui/graphics.h"
+
+namespace classlib::gtk {
+
+// The font as Pango text attributes for a control's label. The family is asked for by
+// name and fontconfig substitutes what it has ("MS Sans Serif" becomes DejaVu Sans).
+// Sizes are absolute pixels, so the screen's density enters only through the form's
+// own scaling of the height.
+PangoAttrListPtr FontAttributes(const TFontSpec& font);
+
+// The height of one line of a label in that font: its logical extents, as GtkLabel
+// lays it out.
+int LineHeight(const TFontSpec& font);
+
+}  // namespace classlib::gtk

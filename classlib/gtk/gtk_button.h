@@ -1,0 +1,23 @@
+#pragma once
+
+#include "classlib/gtk/gobject_ptr.h"
+#include "classlib/platform.h"
+
+namespace classlib::gtk {
+
+// A push button placed absolutely on a form's GtkFixed, drawn at exactly its bounds.
+class TGtkButton final : public TNativeControl {
+ public:
+  TGtkButton(GtkFixed* parent, const TNativeButtonSpec& spec, const TFontSpec& font,
+             GtkStyleProvider* style, TNativeEvent onClick);
+
+  GtkWidget* Widget() const { return FButton.get(); }
+
+ private:
+  static void OnClicked(GtkButton* button, gpointer self);
+
+  TNativeEvent FOnClick;
+  TOwnedWidget FButton;
+};
+
+}  // namespace classlib::gtk

@@ -1,0 +1,103 @@
+#include "classlib/gtk/gtk_form.h"
+
+#include <algorithm>
+
+#include "classlib/gtk/callback_guard.h"
+#include "classlib/gtk/colors.h"
+#include "classlib/gtk/gtk_button.h"
+
+namespace classlib::gtk {
+
+namespace {
+
+// The theme makes buttons at least 34 px high and wider than asked; the description's
+// sizes are meant exactly.
+constexpr char kButtonCss[] = "button { min-height: 0; min-width: 0; padding: 0 4px; }";
+
+GObjectPtr<GtkCssProvider> CssProvider(const std::string& css) {
+  auto provider = Adopt(gtk_css_provider_new());
+  gtk_css_provider_load_from_data(provider.get(), css.c_str(), -1, nullptr);
+  return provider;
+}
+
+}  // namespace
+
+TGtkForm::TGtkForm(const TNativeFormSpec& spec, TNativeEvent onClose, TWindowList& windows)
+    : FWindows(windows),
+      FOuter(spec.Bounds),
+      FFont(spec.Font),
+      FOnClose(onClose),
+      FWindowStyle(CssProvider("window { background-color: " + CssColor(spec.Color) + "; }")),
+      FButtonStyle(CssProvider(kButtonCss)),
+      FWindow(gtk_window_new(GTK_WINDOW_TOPLEVEL)) {
+  GtkWindow* window = GTK_WINDOW(FWindow.get());
+  gtk_widget_set_name(FWindow.get(), spec.Name.c_str());
+  gtk_window_set_title(window, spec.Caption.c_str());
+  gtk_style_context_add_provider(gtk_widget_get_style_context(FWindow.get()),
+                                 GTK_STYLE_PROVIDER(FWindowStyle.get()),
+                                 GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+  // Without a window manager these give the outer rectangle exactly; with one, the
+  // frame goes to the given place and its size is taken off once it is known.
+  gtk_window_move(window, FOuter.Left, FOuter.Top);
+  gtk_window_set_default_size(window, std::max(1, FOuter.Width), std::max(1, FOuter.Height));
+
+  FFixed = gtk_fixed_new();
+  gtk_container_add(GTK_CONTAINER(window), FFixed);
+  gtk_widget_show(FFixed);
+
+  g_signal_connect(window, "delete-event", G_CALLBACK(&TGtkForm::OnDeleteEvent), this);
+  g_signal_connect(window, "map-event", G_CALLBACK(&TGtkForm::OnMapEvent), this);
+  FWindows.Add(window);
+}
+
+TGtkForm::~TGtkForm() { FWindows.Remove(GTK_WINDOW(FWindow.get())); }
+
+void TGtkForm::Show() { gtk_window_present(GTK_WINDOW(FWindow.get())); }
+
+void TGtkForm::Hide() { gtk_widget_hide(FWindow.get()); }
+
+std::unique_ptr<TNativeControl> TGtkForm::CreateButton(const TNativeButtonSpec& spec,
+                                                       TNativeEvent onClick) {
+  auto button = std::make_unique<TGtkButton>(GTK_FIXED(FFixed), spec, FFont,
+                                             GTK_STYLE_PROVIDER(FButtonStyle.get()), onClick);
+  AppendToFocusChain(button->Widget());
+  return button;
+}
+
+// GTK orders Tab by position on its own; the chain keeps the order of creation, which
+// is the description's tab order. GTK 3 has no other call for that.
+void TGtkForm::AppendToFocusChain(GtkWidget* widget) {
+  G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+  GList* current = nullptr;
+  gtk_container_get_focus_chain(GTK_CONTAINER(FFixed), &current);
+  const GListPtr chain(g_list_append(current, widget));
+  gtk_container_set_focus_chain(GTK_CONTAINER(FFixed), chain.get());
+  G_GNUC_END_IGNORE_DEPRECATIONS
+}
+
+// The user's close: the class library decides; the window stays until it is destroyed.
+gboolean TGtkForm::OnDeleteEvent(GtkWidget*, GdkEvent*, gpointer self) {
+  Guarded([self] { static_cast<TGtkForm*>(self)->FOnClose(); });
+  return TRUE;
+}
+
+gboolean TGtkForm::OnMapEvent(GtkWidget*, GdkEvent*, gpointer self) {
+  Guarded([self] { static_cast<TGtkForm*>(self)->TakeFrameOff(); });
+  return FALSE;
+}
+
+// A window manager's frame (_NET_FRAME_EXTENTS) is part of the outer rectangle.
+void TGtkForm::TakeFrameOff() {
+  if (FFrameTakenOff) return;
+  FFrameTakenOff = true;
+  GdkWindow* window = gtk_widget_get_window(FWindow.get());
+  GdkRectangle frame{};
+  gdk_window_get_frame_extents(window, &frame);
+  const int extraWidth = frame.width - gdk_window_get_width(window);
+  const int extraHeight = frame.height - gdk_window_get_height(window);
+  if (extraWidth <= 0 && extraHeight <= 0) return;
+  gtk_window_resize(GTK_WINDOW(FWindow.get()), std::max(1, FOuter.Width - extraWidth),
+                    std::max(1, FOuter.Height - extraHeight));
+}
+
+}  // namespace classlib::gtk

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "classlib/gtk/gobject_ptr.h"
+#include "classlib/gtk/window_list.h"
+#include "classlib/platform.h"
+
+namespace classlib::gtk {
+
+// A top-level window whose outer rectangle is the description's, with a GtkFixed
+// that holds the buttons at their bounds, in focus order as created.
+class TGtkForm final : public TNativeForm {
+ public:
+  TGtkForm(const TNativeFormSpec& spec, TNativeEvent onClose, TWindowList& windows);
+  ~TGtkForm() override;
+
+  void Show() override;
+  void Hide() override;
+  std::unique_ptr<TNativeControl> CreateButton(const TNativeButtonSpec& spec,
+                                               TNativeEvent onClick) override;
+
+ private:
+  static gboolean OnDeleteEvent(GtkWidget* window, GdkEvent* event, gpointer self);
+  static gboolean OnMapEvent(GtkWidget* window, GdkEvent* event, gpointer self);
+  void TakeFrameOff();
+  void AppendToFocusChain(GtkWidget* widget);
+
+  TWindowList& FWindows;
+  TRect FOuter;
+  TFontSpec FFont;
+  TNativeEvent FOnClose;
+  GObjectPtr<GtkCssProvider> FWindowStyle;
+  GObjectPtr<GtkCssProvider> FButtonStyle;
+  TOwnedWidget FWindow;
+  GtkWidget* FFixed = nullptr;  // owned by FWindow
+  bool FFrameTakenOff = false;
+};
+
+}  // namespace classlib::gtk

@@ -1,0 +1,74 @@
+#include "classlib/gtk/gtk_platform.h"
+
+#include <gtk/gtk.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "classlib/gtk/executable_name.h"
+#include "classlib/gtk/font.h"
+#include "classlib/gtk/gtk_form.h"
+#include "classlib/gtk/message_box.h"
+#include "classlib/gtk/resources.h"
+
+namespace classlib {
+
+TPlatform& Platform() {
+  static gtk::TGtkPlatform platform;
+  return platform;
+}
+
+namespace gtk {
+
+namespace {
+constexpr int kDefaultPixelsPerInch = 96;
+}  // namespace
+
+// The program takes no arguments, so GTK gets none either.
+TGtkPlatform::TGtkPlatform() {
+  const std::string name = ProgramName();
+  g_set_prgname(name.c_str());
+  if (!gtk_init_check(nullptr, nullptr)) {
+    std::fprintf(stderr, "%s: cannot open a display; start it from a desktop session\n",
+                 name.c_str());
+    std::exit(EXIT_FAILURE);
+  }
+}
+
+std::optional<std::string> TGtkPlatform::FindResource(std::string_view name) {
+  return gtk::FindResource(name);
+}
+
+void TGtkPlatform::LoadApplicationIcon(std::string_view name) { LoadDefaultIcon(name); }
+
+std::string TGtkPlatform::ExecutableName() { return gtk::ExecutableName(); }
+
+// The font density: Xft.dpi or the desktop's setting, which GTK reads into its settings.
+int TGtkPlatform::ScreenPixelsPerInch() {
+  GdkScreen* screen = gdk_screen_get_default();
+  gtk_settings_get_for_screen(screen);
+  const double dpi = gdk_screen_get_resolution(screen);
+  return dpi > 0 ? static_cast<int>(std::lround(dpi)) : kDefaultPixelsPerInch;
+}
+
+int TGtkPlatform::TextHeight(const TFontSpec& font) { return LineHeight(font); }
+
+std::unique_ptr<TNativeForm> TGtkPlatform::CreateForm(const TNativeFormSpec& spec,
+                                                      TNativeEvent onClose) {
+  return std::make_unique<TGtkForm>(spec, onClose, FWindows);
+}
+
+void TGtkPlatform::RunMessageLoop() { gtk_main(); }
+
+void TGtkPlatform::QuitMessageLoop() {
+  if (gtk_main_level() > 0) gtk_main_quit();
+}
+
+void TGtkPlatform::ShowMessageBox(TMsgKind kind, const std::string& caption,
+                                  const std::string& text) {
+  RunMessageBox(FWindows.BoxOwner(), kind, caption, text);
+}
+
+}  // namespace gtk
+}  // namespace classlib

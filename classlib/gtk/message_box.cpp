@@ -1,0 +1,44 @@
+#include "classlib/gtk/message_box.h"
+
+#include "classlib/gtk/gobject_ptr.h"
+
+namespace classlib::gtk {
+
+namespace {
+
+// Wide enough for the caption in a window manager's title bar, at 96 pixels per inch.
+constexpr int kMinimumWidth = 200;
+
+int MinimumWidth(GtkWidget* box) {
+  const double dpi = gdk_screen_get_resolution(gtk_widget_get_screen(box));
+  return dpi > 0 ? static_cast<int>(kMinimumWidth * dpi / 96) : kMinimumWidth;
+}
+
+// GTK 3 draws no image for any message type; the error box gets its icon here.
+void AddErrorIcon(GtkMessageDialog* dialog) {
+  GtkWidget* row = gtk_widget_get_parent(gtk_message_dialog_get_message_area(dialog));
+  GtkWidget* icon = gtk_image_new_from_icon_name("dialog-error", GTK_ICON_SIZE_DIALOG);
+  gtk_widget_set_valign(icon, GTK_ALIGN_START);
+  gtk_box_pack_start(GTK_BOX(row), icon, FALSE, FALSE, 0);
+  gtk_box_reorder_child(GTK_BOX(row), icon, 0);
+  gtk_widget_show(icon);
+}
+
+}  // namespace
+
+void RunMessageBox(GtkWindow* owner, TMsgKind kind, const std::string& caption,
+                   const std::string& text) {
+  const GtkMessageType type = kind == TMsgKind::Error ? GTK_MESSAGE_ERROR : GTK_MESSAGE_OTHER;
+  const TOwnedWidget box(
+      gtk_message_dialog_new(owner, GTK_DIALOG_MODAL, type, GTK_BUTTONS_OK, "%s", text.c_str()));
+  GtkWindow* window = GTK_WINDOW(box.get());
+  gtk_window_set_title(window, caption.c_str());
+  gtk_window_set_position(window, GTK_WIN_POS_CENTER);
+  gtk_window_set_default_size(window, MinimumWidth(box.get()), -1);
+  // OK is the default (Enter); Esc and the close box answer "deleted", a dismissal too.
+  gtk_dialog_set_default_response(GTK_DIALOG(window), GTK_RESPONSE_OK);
+  if (kind == TMsgKind::Error) AddErrorIcon(GTK_MESSAGE_DIALOG(window));
+  gtk_dialog_run(GTK_DIALOG(window));
+}
+
+}  // namespace classlib::gtk

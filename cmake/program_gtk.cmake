@@ -1,0 +1,44 @@
+# The Linux program: the GTK 3 backend, its resources as a GResource bundle, and the
+# end-to-end suite under Xvfb.
+enable_language(C)  # glib-compile-resources writes C
+
+find_package(PkgConfig REQUIRED)
+if(NOT TARGET PkgConfig::GTK3)
+  pkg_check_modules(GTK3 REQUIRED IMPORTED_TARGET GLOBAL gtk+-3.0)
+endif()
+find_program(CALLFORMS_GLIB_COMPILE_RESOURCES NAMES glib-compile-resources REQUIRED)
+
+# callforms_add_gresource(<target> <xml> SOURCEDIRS <dir>...): an object library with
+# the bundle the xml lists, found in the given folders. It registers itself when the
+# program starts, so linking it in is all a program does.
+function(callforms_add_gresource target xml)
+  cmake_parse_arguments(R "" "" "SOURCEDIRS" ${ARGN})
+  set(dirs)
+  foreach(dir IN LISTS R_SOURCEDIRS)
+    list(APPEND dirs --sourcedir ${dir})
+  endforeach()
+  execute_process(
+    COMMAND ${CALLFORMS_GLIB_COMPILE_RESOURCES} ${dirs} --generate-dependencies ${xml}
+    OUTPUT_VARIABLE files OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  string(REPLACE "\n" ";" files "${files}")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${xml})
+
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/${target}.c)
+  add_custom_command(
+    OUTPUT ${source}
+    COMMAND ${CALLFORMS_GLIB_COMPILE_RESOURCES} ${dirs} --generate-source
+            --c-name ${target} --target ${source} ${xml}
+    DEPENDS ${xml} ${files}
+    COMMENT "Bundling ${xml}")
+  # Generated code: built without the project's warning flags.
+  add_library(${target} OBJECT ${source})
+  target_link_libraries(${target} PRIVATE PkgConfig::GTK3)
+endfunction()
+
+callforms_add_gresource(callforms_resources ${PROJECT_SOURCE_DIR}/forms/callforms.gresource.xml
+                        SOURCEDIRS ${PROJECT_SOURCE_DIR}/forms)
+callforms_add_program(callforms classlib_gtk SOURCES $<TARGET_OBJECTS:callforms_resources>)
+
+if(CALLFORMS_E2E)
+  add_subdirectory(tests/e2e/gtk)
+endif()

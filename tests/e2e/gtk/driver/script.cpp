@@ -1,0 +1,102 @@
+#include "tests/e2e/gtk/driver/script.h"
+
+#include <glib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "tests/e2e/gtk/driver/probe.h"
+
+namespace e2e {
+
+namespace {
+constexpr unsigned kPollMs = 10;
+}  // namespace
+
+void TScript::Do(std::string what, Action action) {
+  FSteps.push_back({std::move(what), std::move(action), nullptr, 0});
+}
+
+void TScript::WaitUntil(std::string what, Ready ready, int timeoutMs) {
+  FSteps.push_back({std::move(what), nullptr, std::move(ready), timeoutMs});
+}
+
+void TScript::Pause(int ms) {
+  auto until = std::make_shared<long long>(-1);
+  Do("pause", [until, ms] { *until = g_get_monotonic_time() + 1000LL * ms; });
+  WaitUntil(
+      "pause", [until] { return g_get_monotonic_time() >= *until; }, ms + kTimeoutMs);
+}
+
+void TScript::Finish(std::string what, Action end) {
+  Do(what, [this, end = std::move(end)] {
+    if (!FFailures.empty()) {
+      std::printf("e2e: %zu of %zu checks failed:\n", FFailures.size(),
+                  FFailures.size() + static_cast<std::size_t>(FPassed));
+      for (const auto& f : FFailures) std::printf("  %s\n", f.c_str());
+      std::fflush(stdout);
+      _exit(1);
+    }
+    std::printf("e2e: all %d checks passed\n", FPassed);
+    std::fflush(stdout);
+    for (GtkWidget* box : Boxes()) g_object_set_data(G_OBJECT(box), "e2e-before-end", box);
+    end();
+  });
+  WaitUntil("the program to end with no box", [this] {
+    for (GtkWidget* box : Boxes()) {
+      if (g_object_get_data(G_OBJECT(box), "e2e-before-end") == nullptr) {
+        Abort("a box showed after the last step");
+      }
+    }
+    return false;
+  });
+}
+
+void TScript::Check(bool ok, const std::string& what) {
+  if (ok) {
+    ++FPassed;
+    return;
+  }
+  std::printf("FAIL: %s\n", what.c_str());
+  std::fflush(stdout);
+  FFailures.push_back(what);
+}
+
+void TScript::Start() { g_timeout_add(kPollMs, &TScript::Tick, this); }
+
+int TScript::Tick(void* self) {
+  return static_cast<TScript*>(self)->Advance() ? G_SOURCE_CONTINUE : G_SOURCE_REMOVE;
+}
+
+// Runs every step that can run now; false once none is left.
+bool TScript::Advance() {
+  if (!FBuilt) {
+    FBuilt = true;
+    BuildScript(*this);
+  }
+  while (FNext < FSteps.size()) {
+    TStep& step = FSteps[FNext];
+    if (step.Act) {
+      step.Act();
+    } else if (!step.IsReady()) {
+      const long long now = g_get_monotonic_time();
+      if (FStepStartUs < 0) FStepStartUs = now;
+      if (now - FStepStartUs > 1000LL * step.TimeoutMs) Abort("timed out waiting for " + step.What);
+      return true;
+    }
+    ++FNext;
+    FStepStartUs = -1;
+  }
+  return false;
+}
+
+void TScript::Abort(const std::string& why) {
+  std::printf("FAIL: %s\n", why.c_str());
+  for (const auto& f : FFailures) std::printf("  earlier: %s\n", f.c_str());
+  SaveScreen("failure.png");
+  std::fflush(stdout);
+  _exit(1);
+}
+
+}  // namespace e2e

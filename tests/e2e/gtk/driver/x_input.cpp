@@ -1,0 +1,138 @@
+#include "tests/e2e/gtk/driver/x_input.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <gdk/gdkx.h>
+
+#include <array>
+#include <cstring>
+#include <memory>
+
+namespace e2e::x {
+
+namespace {
+
+Display* Dpy() { return gdk_x11_display_get_xdisplay(gdk_display_get_default()); }
+
+::Window Xid(GtkWidget* toplevel) { return GDK_WINDOW_XID(gtk_widget_get_window(toplevel)); }
+
+struct XFreeDeleter {
+  void operator()(void* p) const noexcept { XFree(p); }
+};
+template <class T>
+using XOwned = std::unique_ptr<T, XFreeDeleter>;
+
+}  // namespace
+
+void ClickAt(TPoint p) {
+  Display* d = Dpy();
+  XTestFakeMotionEvent(d, -1, p.X, p.Y, CurrentTime);
+  XTestFakeButtonEvent(d, 1, True, CurrentTime);
+  XTestFakeButtonEvent(d, 1, False, CurrentTime);
+  XFlush(d);
+}
+
+void PressKey(unsigned keysym) {
+  Display* d = Dpy();
+  const KeyCode code = XKeysymToKeycode(d, keysym);
+  XTestFakeKeyEvent(d, code, True, CurrentTime);
+  XTestFakeKeyEvent(d, code, False, CurrentTime);
+  XFlush(d);
+}
+
+void Focus(GtkWidget* toplevel) {
+  XSetInputFocus(Dpy(), Xid(toplevel), RevertToParent, CurrentTime);
+  XFlush(Dpy());
+}
+
+void RequestClose(GtkWidget* toplevel) {
+  Display* d = Dpy();
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = Xid(toplevel);
+  e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(d, e.xclient.window, False, NoEventMask, &e);
+  XFlush(d);
+}
+
+// left, right, top, bottom: what a window manager's frame adds; none without one.
+std::array<long, 4> FrameExtents(GtkWidget* toplevel) {
+  Display* d = Dpy();
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long rest = 0;
+  unsigned char* raw = nullptr;
+  XGetWindowProperty(d, Xid(toplevel), XInternAtom(d, "_NET_FRAME_EXTENTS", False), 0, 4, False,
+                     XA_CARDINAL, &type, &format, &count, &rest, &raw);
+  const XOwned<unsigned char> value(raw);
+  std::array<long, 4> extents{};
+  if (value && format == 32 && count == 4) std::memcpy(extents.data(), raw, sizeof extents);
+  return extents;
+}
+
+TRect OuterRect(GtkWidget* toplevel) {
+  Display* d = Dpy();
+  ::Window root = 0;
+  ::Window child = 0;
+  int x = 0;
+  int y = 0;
+  unsigned w = 0;
+  unsigned h = 0;
+  unsigned border = 0;
+  unsigned depth = 0;
+  XGetGeometry(d, Xid(toplevel), &root, &x, &y, &w, &h, &border, &depth);
+  XTranslateCoordinates(d, Xid(toplevel), root, 0, 0, &x, &y, &child);
+  const auto [left, right, top, bottom] = FrameExtents(toplevel);
+  return {x - static_cast<int>(left), y - static_cast<int>(top), static_cast<int>(w + left + right),
+          static_cast<int>(h + top + bottom)};
+}
+
+bool Managed(GtkWidget* toplevel) {
+  const auto extents = FrameExtents(toplevel);
+  return extents != std::array<long, 4>{};
+}
+
+TPoint ScreenSize() {
+  Display* d = Dpy();
+  return {DisplayWidth(d, DefaultScreen(d)), DisplayHeight(d, DefaultScreen(d))};
+}
+
+std::string WindowName(GtkWidget* toplevel) {
+  Display* d = Dpy();
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long rest = 0;
+  unsigned char* raw = nullptr;
+  XGetWindowProperty(d, Xid(toplevel), XInternAtom(d, "_NET_WM_NAME", False), 0, 1024, False,
+                     XInternAtom(d, "UTF8_STRING", False), &type, &format, &count, &rest, &raw);
+  const XOwned<unsigned char> value(raw);
+  return value && format == 8 ? std::string(reinterpret_cast<char*>(raw), count) : "";
+}
+
+TPoint IconSize(GtkWidget* toplevel) {
+  Display* d = Dpy();
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long rest = 0;
+  unsigned char* raw = nullptr;
+  XGetWindowProperty(d, Xid(toplevel), XInternAtom(d, "_NET_WM_ICON", False), 0, 2, False,
+                     XA_CARDINAL, &type, &format, &count, &rest, &raw);
+  const XOwned<unsigned char> value(raw);
+  if (!value || format != 32 || count < 2) return {0, 0};
+  const auto* size = reinterpret_cast<const long*>(raw);  // Xlib hands 32-bit items as long
+  return {static_cast<int>(size[0]), static_cast<int>(size[1])};
+}
+
+bool IsTransientFor(GtkWidget* window, GtkWidget* owner) {
+  ::Window target = 0;
+  return XGetTransientForHint(Dpy(), Xid(window), &target) != 0 && target == Xid(owner);
+}
+
+}  // namespace e2e::x

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# run_under_xvfb.sh PPI [--window-manager] [--expect REGEX] -- COMMAND...
+# Runs COMMAND on an X server of its own at PPI pixels per inch (Xft.dpi, which GTK
+# reads), so that suites can run side by side; with --window-manager, under openbox.
+# With --expect, COMMAND must also print a line matching REGEX: a program that ends
+# early with 0 does not pass.
+set -euo pipefail
+
+ppi=$1
+shift
+wm=
+if [ "${1:-}" = --window-manager ]; then
+  wm=yes
+  shift
+fi
+expect=
+if [ "${1:-}" = --expect ]; then
+  expect=$2
+  shift 2
+fi
+[ "${1:-}" = -- ] && shift
+
+work=$(mktemp -d)
+xvfb_pid=
+wm_pid=
+cleanup() {
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# -noreset keeps the Xft.dpi resource when a client disconnects; -displayfd picks a
+# free display number.
+Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 -dpi "$ppi" \
+  3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 200); do
+  [ -s "$work/display" ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
+  sleep 0.05
+done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+echo "Xft.dpi: $ppi" | xrdb -merge
+
+if [ -n "$wm" ]; then
+  openbox --sm-disable >"$work/wm.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+  done
+fi
+
+if [ -n "${E2E_SHOTS:-}" ]; then rm -rf "$E2E_SHOTS" && mkdir -p "$E2E_SHOTS"; fi
+
+status=0
+"$@" >"$work/out" 2>&1 || status=$?
+cat "$work/out"
+if [ "$status" -ne 0 ]; then
+  echo "exit code $status" >&2
+  exit "$status"
+fi
+if [ -n "$expect" ] && ! grep -Eq "$expect" "$work/out"; then
+  echo "the run ended without the line /$expect/" >&2
+  exit 1
+fi
