@@ -1,0 +1,16 @@
+#pragma once
+
+#include "classlib/ui/graphics.h"
+#include "classlib/win32/handles.h"
+
+namespace classlib::win32 {
+
+// The font as the description gives it; its height is already in the screen's pixels.
+TFontHandle CreateFontFor(const TFontSpec& font);
+
+int ScreenPixelsPerInch();
+
+// The height of a line of text in the font, as a control that uses it draws it.
+int MeasureTextHeight(const TFontSpec& font);
+
+}  // namespace classlib::win32

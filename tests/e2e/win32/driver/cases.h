@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace e2e {
+
+struct TOptions {
+  std::wstring Program;  // the exe under test
+  int Ppi = 120;
+  std::string Icon;         // the .ico that the window must show (Unix path), if any
+  std::string Shots;        // folder for screenshots (Unix path), if any
+  std::wstring Text;        // the expected error text
+  std::string Description;  // the form description the program carries (Unix path)
+};
+
+// Each case runs the program once and fails with TFailure.
+void ResourcesCase(const TOptions& o);   // TFORM1 and MAINICON in the exe, by language
+void LayoutCase(const TOptions& o);      // window, buttons, font scaling, Tab, icon
+void SequencesCase(const TOptions& o);   // every button twice, every way of dismissing
+void ModalityCase(const TOptions& o);    // nothing starts or closes under an open box
+void StartErrorCase(const TOptions& o);  // one error box before any window, exit 0
+void ClickErrorCase(const TOptions& o);  // an error box from a click; the window goes on
+
+}  // namespace e2e

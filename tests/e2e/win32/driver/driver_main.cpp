@@ -1,0 +1,84 @@
+// The end-to-end driver: a Windows program that runs the real program under test and
+// acts on it as a user would, through the Win32 API and real input.
+//
+//   callforms_e2e CASE --program=EXE [--ppi=N] [--icon=ICO] [--shots=DIR] [--text=TEXT]
+//                 [--description=JSON]
+//
+// CASE is resources, layout, sequences, modality, start-error or click-error. Paths are
+// Unix paths.
+// With --ppi the case runs at that density (a second run of this driver, see density.h).
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "cases.h"
+#include "density.h"
+#include "e2e.h"
+
+namespace {
+
+constexpr char kRelaunched[] = "CALLFORMS_E2E_AT_DENSITY";
+
+const std::map<std::string, std::function<void(const e2e::TOptions&)>> kCases{
+    {"resources", e2e::ResourcesCase},    {"layout", e2e::LayoutCase},
+    {"sequences", e2e::SequencesCase},    {"modality", e2e::ModalityCase},
+    {"start-error", e2e::StartErrorCase}, {"click-error", e2e::ClickErrorCase}};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using e2e::Log;
+  SetProcessDPIAware();
+  if (argc < 2 || !kCases.contains(argv[1])) {
+    Log("usage: callforms_e2e resources|layout|sequences|modality|start-error|click-error "
+        "--program=EXE [--ppi=N] [--icon=ICO] [--shots=DIR] [--text=TEXT] [--description=JSON]");
+    return 2;
+  }
+  const std::string name = argv[1];
+  e2e::TOptions options;
+  for (int i = 2; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const auto value = [&](const char* key) -> const char* {
+      const std::string prefix = std::string("--") + key + "=";
+      return arg.starts_with(prefix) ? argv[i] + prefix.size() : nullptr;
+    };
+    if (const char* v = value("program")) {
+      options.Program = e2e::DosPath(v);
+    } else if (const char* v = value("ppi")) {
+      options.Ppi = std::atoi(v);
+    } else if (const char* v = value("icon")) {
+      options.Icon = v;
+    } else if (const char* v = value("shots")) {
+      options.Shots = v;
+    } else if (const char* v = value("text")) {
+      options.Text = e2e::Widen(v);
+    } else if (const char* v = value("description")) {
+      options.Description = v;
+    } else {
+      Log("unknown argument " + arg);
+      return 2;
+    }
+  }
+
+  if (e2e::CurrentDensity() != options.Ppi) {
+    if (std::getenv(kRelaunched) != nullptr) {
+      Log("FAIL: " + name + ": the prefix runs at " + std::to_string(e2e::CurrentDensity()) +
+          " ppi, not " + std::to_string(options.Ppi));
+      return 1;
+    }
+    SetEnvironmentVariableA(kRelaunched, "1");
+    return e2e::RunAtDensity(options.Ppi, GetCommandLineW());
+  }
+
+  try {
+    Log(name + " at " + std::to_string(options.Ppi) + " ppi: " + e2e::Narrow(options.Program));
+    kCases.at(name)(options);
+  } catch (const std::exception& e) {
+    Log("FAIL: " + name + ": " + e.what());
+    return 1;
+  }
+  Log("PASS: " + name);
+  return 0;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+// Shared helpers of the end-to-end driver: failures, text, waiting.
+
+#include <windows.h>
+
+#include <chrono>
+#include <functional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace e2e {
+
+// A failed check; the message says what was expected and what was seen.
+struct TFailure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+std::wstring Widen(std::string_view text);
+std::string Narrow(std::wstring_view text);
+
+std::string Describe(const RECT& r);  // "(left, top) width x height"
+std::string Describe(const std::wstring& text);
+
+void Log(const std::string& line);
+
+inline void Expect(bool ok, const std::string& what) {
+  if (!ok) throw TFailure(what);
+}
+
+inline std::string Show(const std::wstring& value) { return Describe(value); }
+inline std::string Show(const wchar_t* value) { return Describe(std::wstring(value)); }
+inline std::string Show(const RECT& value) { return Describe(value); }
+template <class T>
+std::string Show(const T& value) {
+  std::ostringstream out;
+  out << value;
+  return out.str();
+}
+
+bool operator==(const RECT& a, const RECT& b);
+
+template <class A, class B>
+void ExpectEq(const A& actual, const B& expected, const std::string& what) {
+  if (!(actual == expected)) {
+    throw TFailure(what + ": expected " + Show(expected) + ", got " + Show(actual));
+  }
+}
+
+// Polls until the condition holds; a timeout is a failure naming what was awaited.
+void WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout,
+               const std::string& what);
+
+// Lets the program under test run for a while (for checks that nothing happens).
+void Pause(std::chrono::milliseconds time);
+
+// A Unix path as Wine's Z: drive sees it.
+std::wstring DosPath(std::string_view unixPath);
+
+}  // namespace e2e

@@ -1,0 +1,113 @@
+#include <array>
+
+#include "cases.h"
+#include "e2e.h"
+#include "icon_file.h"
+#include "input.h"
+#include "main_window.h"
+#include "x11.h"
+
+namespace e2e {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The description's layout, made at 120 pixels per inch with a text height of 16.
+constexpr int kDesignPpi = 120;
+constexpr int kDesignTextHeight = 16;
+constexpr int kDesignFontHeight = -13;
+constexpr RECT kOuter{192, 125, 192 + 870, 125 + 640};
+struct TDesignButton {
+  const wchar_t* Caption;
+  RECT Bounds;
+};
+constexpr std::array kButtons{TDesignButton{L"Bez szablonow", {24, 16, 24 + 113, 16 + 25}},
+                              TDesignButton{L"Z szablonami", {24, 56, 24 + 113, 56 + 25}},
+                              TDesignButton{L"__closure", {24, 96, 24 + 113, 96 + 25}}};
+
+// The text height of the form's font at this density, measured as the program does.
+int MeasuredTextHeight(int ppi) {
+  const int height =
+      ppi == kDesignPpi ? kDesignFontHeight : MulDiv(kDesignFontHeight, ppi, kDesignPpi);
+  const HFONT font = CreateFontW(height, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET,
+                                 OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                 DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
+  const HDC screen = GetDC(nullptr);
+  const HGDIOBJ old = SelectObject(screen, font);
+  std::array<wchar_t, LF_FACESIZE> face{};
+  GetTextFaceW(screen, static_cast<int>(face.size()), face.data());
+  SIZE extent{};
+  GetTextExtentPoint32W(screen, L"0", 1, &extent);
+  SelectObject(screen, old);
+  ReleaseDC(nullptr, screen);
+  DeleteObject(font);
+  ExpectEq(std::wstring(face.data()), L"MS Sans Serif", "the face that the prefix gives");
+  Log("font height " + std::to_string(height) + " at " + std::to_string(ppi) +
+      " ppi: text height " + std::to_string(extent.cy));
+  return extent.cy;
+}
+
+RECT Scaled(const RECT& r, int textHeight) {
+  if (textHeight == kDesignTextHeight) return r;
+  const auto s = [&](LONG v) {
+    return static_cast<LONG>(MulDiv(v, textHeight, kDesignTextHeight));
+  };
+  const LONG left = s(r.left), top = s(r.top);
+  return {left, top, left + s(r.right - r.left), top + s(r.bottom - r.top)};
+}
+
+}  // namespace
+
+void LayoutCase(const TOptions& o) {
+  TProgramRun run(o.Program);
+  const HWND main = run.WaitForMainWindow();
+  Log("start-up: " + std::to_string(static_cast<int>(run.MillisecondsSinceStart())) +
+      " ms from process start to the main window");
+
+  ExpectEq(WindowText(main), L"Form1", "caption");
+  RECT outer;
+  GetWindowRect(main, &outer);
+  ExpectEq(outer, kOuter, "the main window's outer bounds");
+
+  const int textHeight = MeasuredTextHeight(o.Ppi);
+  if (o.Ppi == kDesignPpi) ExpectEq(textHeight, kDesignTextHeight, "text height at 120 ppi");
+  const auto children = Children(main);
+  ExpectEq(children.size(), kButtons.size(), "number of child windows");
+  for (std::size_t i = 0; i < kButtons.size(); ++i) {
+    const std::string which = "button " + std::to_string(i + 1);
+    ExpectEq(ClassName(children[i]), L"Button", which + ": class");
+    ExpectEq(WindowText(children[i]), kButtons[i].Caption, which + ": caption");
+    const RECT expected = Scaled(kButtons[i].Bounds, textHeight);
+    ExpectEq(ClientBounds(children[i]), expected, which + ": bounds");
+    Log(which + " " + Describe(std::wstring(kButtons[i].Caption)) + " at " + Describe(expected));
+  }
+
+  // Focus starts on the first button; Tab goes round in the tab order.
+  WaitUntil([&] { return ForegroundWindow() == main; }, 3s, "the main window to be active");
+  WaitUntil([&] { return FocusOf(main) == children[0]; }, 3s, "the focus on the first button");
+  for (const std::size_t next : {1u, 2u, 0u}) {
+    PressKey(VK_TAB);
+    WaitUntil([&] { return FocusOf(main) == children[next]; }, 3s,
+              "Tab to move the focus to button " + std::to_string(next + 1));
+  }
+  Log("Tab: button 1, 2, 3, 1");
+
+  if (!o.Icon.empty()) {
+    const TIconImage expected = ReadIconFile(o.Icon);
+    const auto shown = X11Icons(main);
+    bool found = false;
+    std::string sizes;
+    for (const TIconImage& image : shown) {
+      found = found || image == expected;
+      sizes += " " + std::to_string(image.Width) + "x" + std::to_string(image.Height);
+    }
+    Expect(found, "the window's icon images (" + sizes + " ) do not include " + o.Icon);
+    Log("icon: _NET_WM_ICON holds the 32x32 image of " + o.Icon);
+  }
+  if (!o.Shots.empty()) SaveScreenshot(outer, o.Shots + "/main-" + std::to_string(o.Ppi) + ".png");
+
+  CloseMainWindow(run, main);
+}
+
+}  // namespace e2e

@@ -1,0 +1,167 @@
+#include "message_box.h"
+
+#include <vector>
+
+#include "e2e.h"
+#include "input.h"
+#include "program_run.h"
+
+namespace e2e {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int kIconId = 0x0440;  // the box template's icon static
+
+std::wstring ClipboardText() {
+  std::wstring text;
+  for (int attempt = 0; attempt < 50 && !OpenClipboard(nullptr); ++attempt) Pause(10ms);
+  if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+      text = chars;
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return text;
+}
+
+// Empty when the system's box does not answer WM_COPY (Wine 8's does not).
+std::wstring CopyOf(HWND box) {
+  if (OpenClipboard(nullptr)) {
+    EmptyClipboard();
+    CloseClipboard();
+  }
+  const DWORD before = GetClipboardSequenceNumber();
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutW(box, WM_COPY, 0, 0, SMTO_ABORTIFHUNG, 2000, &ignored);
+  return GetClipboardSequenceNumber() != before ? ClipboardText() : std::wstring();
+}
+
+// The system's error icon as the box draws it, next to what the screen shows there.
+bool ShowsErrorIcon(HWND iconStatic) {
+  RECT r;
+  GetWindowRect(iconStatic, &r);
+  const int width = r.right - r.left;
+  const int height = r.bottom - r.top;
+  const HDC screen = GetDC(nullptr);
+  const HDC shown = CreateCompatibleDC(screen);
+  const HDC drawn = CreateCompatibleDC(screen);
+  const HBITMAP shownBits = CreateCompatibleBitmap(screen, width, height);
+  const HBITMAP drawnBits = CreateCompatibleBitmap(screen, width, height);
+  const HGDIOBJ oldShown = SelectObject(shown, shownBits);
+  const HGDIOBJ oldDrawn = SelectObject(drawn, drawnBits);
+  BitBlt(shown, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
+  // The icon sits at the static's origin, over the box's face colour.
+  const COLORREF face = GetPixel(shown, width - 1, height - 1);
+  const HBRUSH brush = CreateSolidBrush(face);
+  const RECT all{0, 0, width, height};
+  FillRect(drawn, &all, brush);
+  DeleteObject(brush);
+  DrawIconEx(drawn, 0, 0, LoadIconW(nullptr, IDI_ERROR), 0, 0, 0, nullptr,
+             DI_NORMAL | DI_DEFAULTSIZE);
+  int differing = 0;
+  int inked = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const COLORREF p = GetPixel(drawn, x, y);
+      if (p != face) ++inked;
+      if (p != GetPixel(shown, x, y)) ++differing;
+    }
+  }
+  SelectObject(shown, oldShown);
+  SelectObject(drawn, oldDrawn);
+  DeleteObject(shownBits);
+  DeleteObject(drawnBits);
+  DeleteDC(shown);
+  DeleteDC(drawn);
+  ReleaseDC(nullptr, screen);
+  return inked > 0 && differing == 0;
+}
+
+}  // namespace
+
+TBoxView ReadBox(HWND box) {
+  TBoxView view;
+  view.Caption = WindowText(box);
+  view.Text = BoxText(box);
+  // The icon static is there even when empty: it shows an icon if it holds one.
+  const HWND icon = GetDlgItem(box, kIconId);
+  DWORD_PTR held = 0;
+  if (icon != nullptr && IsWindowVisible(icon)) {
+    SendMessageTimeoutW(icon, STM_GETICON, 0, 0, SMTO_ABORTIFHUNG, 2000, &held);
+  }
+  view.IconShown = held != 0;
+  for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    if (IsWindowVisible(child) && ClassName(child) == L"Button")
+      view.Buttons.push_back(WindowText(child));
+  }
+  view.Copied = CopyOf(box);
+  GetWindowRect(box, &view.Bounds);
+  view.Owner = GetWindow(box, GW_OWNER);
+  return view;
+}
+
+void ExpectBox(HWND box, const std::wstring& caption, const std::wstring& text, TIcon icon,
+               HWND owner) {
+  const TBoxView view = ReadBox(box);
+  const std::string which = "box " + Describe(text);
+  ExpectEq(view.Caption, caption, which + ": caption");
+  ExpectEq(view.Text, text, which + ": text");
+  Expect(view.Buttons == std::vector<std::wstring>{L"OK"},
+         which + ": expected one button \"OK\", got " + std::to_string(view.Buttons.size()));
+  if (!view.Copied.empty()) {
+    const std::wstring line = L"---------------------------\r\n";
+    ExpectEq(view.Copied,
+             line + caption + L"\r\n" + line + text + L"\r\n" + line + L"OK\r\n" + line,
+             which + ": WM_COPY");
+  }
+  if (icon == TIcon::None) {
+    Expect(!view.IconShown, which + ": shows an icon");
+  } else {
+    Expect(view.IconShown, which + ": shows no icon");
+    Expect(ShowsErrorIcon(GetDlgItem(box, kIconId)), which + ": the icon is not the error icon");
+  }
+  // Centred on the screen, to the pixel that halving allows.
+  const int dx = (view.Bounds.left + view.Bounds.right) - GetSystemMetrics(SM_CXSCREEN);
+  const int dy = (view.Bounds.top + view.Bounds.bottom) - GetSystemMetrics(SM_CYSCREEN);
+  Expect(dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1,
+         which + ": not centred on the screen: " + Describe(view.Bounds));
+  ExpectEq(view.Owner, owner, which + ": owner");
+  if (owner != nullptr) Expect(!IsWindowEnabled(owner), which + ": its owner takes input");
+}
+
+const char* Name(TDismissal how) {
+  switch (how) {
+    case TDismissal::OkButton:
+      return "OK button";
+    case TDismissal::Enter:
+      return "Enter";
+    case TDismissal::Escape:
+      return "Esc";
+    case TDismissal::CloseBox:
+      return "close box";
+  }
+  return "?";
+}
+
+void Dismiss(HWND box, TDismissal how) {
+  switch (how) {
+    case TDismissal::OkButton:
+      ClickCentre(FindWindowExW(box, nullptr, L"Button", L"OK"));
+      return;
+    case TDismissal::Enter:
+    case TDismissal::Escape:
+      // Keys go where a user's would: to the active window, which must be the box.
+      WaitUntil([&] { return ForegroundWindow() == box; }, 3s, "the box to be the active window");
+      PressKey(how == TDismissal::Enter ? VK_RETURN : VK_ESCAPE);
+      return;
+    case TDismissal::CloseBox:
+      ClickCloseBox(box);
+      return;
+  }
+}
+
+}  // namespace e2e
