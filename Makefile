@@ -20,12 +20,12 @@ run:
 	@cmake --build --preset linux -j $(JOBS) --target callforms
 	@tools/run-on-display.sh build/linux/callforms
 
-# The Windows program under Wine, on your display.
+# The Windows program under Wine, on your display, in the build tree's own Wine prefix.
 run-windows:
 	@$(ENSURE) $(BUILD_PKGS) $(WIN_PKGS)
 	@cmake --preset windows >/dev/null
 	@cmake --build --preset windows -j $(JOBS) --target callforms
-	@tools/run-on-display.sh wine build/windows/callforms.exe
+	@tools/run-on-display.sh cmake/wine-run.sh build/windows/wine build/windows/callforms.exe
 
 test: test-linux test-asan test-windows test-fuzz
 
