@@ -10,7 +10,7 @@ E2E_PKGS := xvfb xauth xdotool imagemagick x11-utils x11-xserver-utils at-spi2-c
             dbus-x11 python3-gi gir1.2-atspi-2.0 fonts-wine
 WIN_PKGS := g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
 FUZZ_PKGS := clang libclang-rt-14-dev
-BENCH_PKGS := libbenchmark-dev valgrind
+BENCH_PKGS := libbenchmark-dev valgrind xvfb xdotool
 
 .PHONY: run run-windows test test-linux test-asan test-windows test-fuzz bench clean
 
