@@ -1,4 +1,4 @@
-// A variant whose description makes Button1 a TThrowingButton: its click raises.
+// For a variant whose description makes Button1 a TThrowingButton: its click raises.
 
 #include "classlib/core/class_registry.h"
 #include "classlib/core/exceptions.h"
