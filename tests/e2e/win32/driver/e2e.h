@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "classlib/win32/wide_text.h"
+
 namespace e2e {
 
 // A failed check; the message says what was expected and what was seen.
@@ -18,8 +20,9 @@ struct TFailure : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-std::wstring Widen(std::string_view text);
-std::string Narrow(std::wstring_view text);
+// The program's own UTF-8 <-> UTF-16 crossing.
+using classlib::win32::Narrow;
+using classlib::win32::Widen;
 
 std::string Describe(const RECT& r);  // "(left, top) width x height"
 std::string Describe(const std::wstring& text);
