@@ -16,15 +16,15 @@ namespace classlib {
 
 enum class TMsgKind { Plain, Error };
 
-struct TNativeFormSpec {
+struct TNativeFormParams {
   std::string Name;
   std::string Caption;
   TRect Bounds;  // outer rectangle on the screen
   TColor Color = clBtnFace;
-  TFontSpec Font;
+  TFontParams Font;
 };
 
-struct TNativeButtonSpec {
+struct TNativeButtonParams {
   std::string Name;
   std::string Caption;
   TRect Bounds;  // inside the form's client area
@@ -46,7 +46,7 @@ class TNativeForm {
   virtual void Show() = 0;
   virtual void Hide() = 0;
   // Buttons are created in TabOrder order, so creation order is focus order.
-  virtual std::unique_ptr<TNativeControl> CreateButton(const TNativeButtonSpec& spec,
+  virtual std::unique_ptr<TNativeControl> CreateButton(const TNativeButtonParams& params,
                                                        TNativeEvent onClick) = 0;
 };
 
@@ -63,11 +63,11 @@ class TPlatform {
 
   virtual int ScreenPixelsPerInch() = 0;
   // Pixel height of one line of text in the font, as the form's controls draw it.
-  virtual int TextHeight(const TFontSpec& font) = 0;
+  virtual int TextHeight(const TFontParams& font) = 0;
 
   // Creates a hidden top-level window. onClose fires when the user asks to close it;
   // the window stays until the returned object is destroyed.
-  virtual std::unique_ptr<TNativeForm> CreateForm(const TNativeFormSpec& spec,
+  virtual std::unique_ptr<TNativeForm> CreateForm(const TNativeFormParams& params,
                                                   TNativeEvent onClose) = 0;
 
   // Handles messages until QuitMessageLoop is called (from inside the loop).

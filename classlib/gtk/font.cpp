@@ -6,7 +6,7 @@ namespace classlib::gtk {
 
 namespace {
 
-PangoFontDescriptionPtr Description(const TFontSpec& font, int emPixels) {
+PangoFontDescriptionPtr Description(const TFontParams& font, int emPixels) {
   PangoFontDescriptionPtr d(pango_font_description_new());
   pango_font_description_set_family(d.get(), font.Name.c_str());
   if (emPixels > 0) pango_font_description_set_absolute_size(d.get(), emPixels * PANGO_SCALE);
@@ -17,7 +17,7 @@ PangoFontDescriptionPtr Description(const TFontSpec& font, int emPixels) {
   return d;
 }
 
-PangoAttrListPtr Attributes(const TFontSpec& font, int emPixels) {
+PangoAttrListPtr Attributes(const TFontParams& font, int emPixels) {
   PangoAttrListPtr list(pango_attr_list_new());
   const PangoFontDescriptionPtr d = Description(font, emPixels);
   pango_attr_list_insert(list.get(), pango_attr_font_desc_new(d.get()));
@@ -38,7 +38,7 @@ PangoAttrListPtr Attributes(const TFontSpec& font, int emPixels) {
   return list;
 }
 
-int MeasureLine(const TFontSpec& font, int emPixels) {
+int MeasureLine(const TFontParams& font, int emPixels) {
   // A label that is never shown: its Pango context is the one the form's labels get.
   const TOwnedWidget label(gtk_label_new("Wg"));
   const PangoAttrListPtr attributes = Attributes(font, emPixels);
@@ -50,7 +50,7 @@ int MeasureLine(const TFontSpec& font, int emPixels) {
 
 // A negative height is the character height, which is Pango's em size; a positive one
 // is the whole cell, so the em size is found by measuring.
-int EmPixels(const TFontSpec& font) {
+int EmPixels(const TFontParams& font) {
   if (font.Height <= 0) return -font.Height;
   const int cell = MeasureLine(font, font.Height);
   if (cell <= 0) return font.Height;
@@ -59,8 +59,10 @@ int EmPixels(const TFontSpec& font) {
 
 }  // namespace
 
-PangoAttrListPtr FontAttributes(const TFontSpec& font) { return Attributes(font, EmPixels(font)); }
+PangoAttrListPtr FontAttributes(const TFontParams& font) {
+  return Attributes(font, EmPixels(font));
+}
 
-int LineHeight(const TFontSpec& font) { return MeasureLine(font, EmPixels(font)); }
+int LineHeight(const TFontParams& font) { return MeasureLine(font, EmPixels(font)); }
 
 }  // namespace classlib::gtk

@@ -9,10 +9,10 @@ namespace classlib::gtk {
 // name and fontconfig substitutes what it has ("MS Sans Serif" becomes DejaVu Sans).
 // Sizes are absolute pixels, so the screen's density enters only through the form's
 // own scaling of the height.
-PangoAttrListPtr FontAttributes(const TFontSpec& font);
+PangoAttrListPtr FontAttributes(const TFontParams& font);
 
 // The height of one line of a label in that font: its logical extents, as GtkLabel
 // lays it out.
-int LineHeight(const TFontSpec& font);
+int LineHeight(const TFontParams& font);
 
 }  // namespace classlib::gtk

@@ -5,17 +5,17 @@
 
 namespace classlib::gtk {
 
-TGtkButton::TGtkButton(GtkFixed* parent, const TNativeButtonSpec& spec, const TFontSpec& font,
+TGtkButton::TGtkButton(GtkFixed* parent, const TNativeButtonParams& params, const TFontParams& font,
                        GtkStyleProvider* style, TNativeEvent onClick)
-    : FOnClick(onClick), FButton(gtk_button_new_with_label(spec.Caption.c_str())) {
+    : FOnClick(onClick), FButton(gtk_button_new_with_label(params.Caption.c_str())) {
   GtkWidget* button = FButton.get();
-  gtk_widget_set_name(button, spec.Name.c_str());
+  gtk_widget_set_name(button, params.Name.c_str());
   gtk_style_context_add_provider(gtk_widget_get_style_context(button), style,
                                  GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
   const PangoAttrListPtr attributes = FontAttributes(font);
   gtk_label_set_attributes(GTK_LABEL(gtk_bin_get_child(GTK_BIN(button))), attributes.get());
-  gtk_widget_set_size_request(button, spec.Bounds.Width, spec.Bounds.Height);
-  gtk_fixed_put(parent, button, spec.Bounds.Left, spec.Bounds.Top);
+  gtk_widget_set_size_request(button, params.Bounds.Width, params.Bounds.Height);
+  gtk_fixed_put(parent, button, params.Bounds.Left, params.Bounds.Top);
   g_signal_connect(button, "clicked", G_CALLBACK(&TGtkButton::OnClicked), this);
   gtk_widget_show(button);
 }

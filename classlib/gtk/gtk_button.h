@@ -8,7 +8,7 @@ namespace classlib::gtk {
 // A push button placed absolutely on a form's GtkFixed, drawn at exactly its bounds.
 class TGtkButton final : public TNativeControl {
  public:
-  TGtkButton(GtkFixed* parent, const TNativeButtonSpec& spec, const TFontSpec& font,
+  TGtkButton(GtkFixed* parent, const TNativeButtonParams& params, const TFontParams& font,
              GtkStyleProvider* style, TNativeEvent onClick);
 
   GtkWidget* Widget() const { return FButton.get(); }

@@ -22,17 +22,17 @@ GObjectPtr<GtkCssProvider> CssProvider(const std::string& css) {
 
 }  // namespace
 
-TGtkForm::TGtkForm(const TNativeFormSpec& spec, TNativeEvent onClose, TWindowList& windows)
+TGtkForm::TGtkForm(const TNativeFormParams& params, TNativeEvent onClose, TWindowList& windows)
     : FWindows(windows),
-      FOuter(spec.Bounds),
-      FFont(spec.Font),
+      FOuter(params.Bounds),
+      FFont(params.Font),
       FOnClose(onClose),
-      FWindowStyle(CssProvider("window { background-color: " + CssColor(spec.Color) + "; }")),
+      FWindowStyle(CssProvider("window { background-color: " + CssColor(params.Color) + "; }")),
       FButtonStyle(CssProvider(kButtonCss)),
       FWindow(gtk_window_new(GTK_WINDOW_TOPLEVEL)) {
   GtkWindow* window = GTK_WINDOW(FWindow.get());
-  gtk_widget_set_name(FWindow.get(), spec.Name.c_str());
-  gtk_window_set_title(window, spec.Caption.c_str());
+  gtk_widget_set_name(FWindow.get(), params.Name.c_str());
+  gtk_window_set_title(window, params.Caption.c_str());
   gtk_style_context_add_provider(gtk_widget_get_style_context(FWindow.get()),
                                  GTK_STYLE_PROVIDER(FWindowStyle.get()),
                                  GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
@@ -56,9 +56,9 @@ void TGtkForm::Show() { gtk_window_present(GTK_WINDOW(FWindow.get())); }
 
 void TGtkForm::Hide() { gtk_widget_hide(FWindow.get()); }
 
-std::unique_ptr<TNativeControl> TGtkForm::CreateButton(const TNativeButtonSpec& spec,
+std::unique_ptr<TNativeControl> TGtkForm::CreateButton(const TNativeButtonParams& params,
                                                        TNativeEvent onClick) {
-  auto button = std::make_unique<TGtkButton>(GTK_FIXED(FFixed), spec, FFont,
+  auto button = std::make_unique<TGtkButton>(GTK_FIXED(FFixed), params, FFont,
                                              GTK_STYLE_PROVIDER(FButtonStyle.get()), onClick);
   AppendToFocusChain(button->Widget());
   return button;

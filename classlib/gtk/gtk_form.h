@@ -10,12 +10,12 @@ namespace classlib::gtk {
 // that holds the buttons at their bounds, in focus order as created.
 class TGtkForm final : public TNativeForm {
  public:
-  TGtkForm(const TNativeFormSpec& spec, TNativeEvent onClose, TWindowList& windows);
+  TGtkForm(const TNativeFormParams& params, TNativeEvent onClose, TWindowList& windows);
   ~TGtkForm() override;
 
   void Show() override;
   void Hide() override;
-  std::unique_ptr<TNativeControl> CreateButton(const TNativeButtonSpec& spec,
+  std::unique_ptr<TNativeControl> CreateButton(const TNativeButtonParams& params,
                                                TNativeEvent onClick) override;
 
  private:
@@ -26,7 +26,7 @@ class TGtkForm final : public TNativeForm {
 
   TWindowList& FWindows;
   TRect FOuter;
-  TFontSpec FFont;
+  TFontParams FFont;
   TNativeEvent FOnClose;
   GObjectPtr<GtkCssProvider> FWindowStyle;
   GObjectPtr<GtkCssProvider> FButtonStyle;

@@ -52,11 +52,11 @@ int TGtkPlatform::ScreenPixelsPerInch() {
   return dpi > 0 ? static_cast<int>(std::lround(dpi)) : kDefaultPixelsPerInch;
 }
 
-int TGtkPlatform::TextHeight(const TFontSpec& font) { return LineHeight(font); }
+int TGtkPlatform::TextHeight(const TFontParams& font) { return LineHeight(font); }
 
-std::unique_ptr<TNativeForm> TGtkPlatform::CreateForm(const TNativeFormSpec& spec,
+std::unique_ptr<TNativeForm> TGtkPlatform::CreateForm(const TNativeFormParams& params,
                                                       TNativeEvent onClose) {
-  return std::make_unique<TGtkForm>(spec, onClose, FWindows);
+  return std::make_unique<TGtkForm>(params, onClose, FWindows);
 }
 
 void TGtkPlatform::RunMessageLoop() { gtk_main(); }

@@ -16,9 +16,9 @@ class TGtkPlatform final : public TPlatform {
   std::string ExecutableName() override;
 
   int ScreenPixelsPerInch() override;
-  int TextHeight(const TFontSpec& font) override;
+  int TextHeight(const TFontParams& font) override;
 
-  std::unique_ptr<TNativeForm> CreateForm(const TNativeFormSpec& spec,
+  std::unique_ptr<TNativeForm> CreateForm(const TNativeFormParams& params,
                                           TNativeEvent onClose) override;
 
   void RunMessageLoop() override;

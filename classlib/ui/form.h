@@ -24,7 +24,7 @@ class TCustomForm : public TControl {
   void Close();
 
   TColor Color() const { return FColor; }
-  const TFontSpec& Font() const { return FFont; }
+  const TFontParams& Font() const { return FFont; }
   int PixelsPerInch() const { return FPixelsPerInch; }
   int TextHeight() const { return FTextHeight; }
   bool Visible() const { return FVisible; }
@@ -36,7 +36,7 @@ class TCustomForm : public TControl {
   void NativeClose() noexcept;
 
   TColor FColor = clBtnFace;
-  TFontSpec FFont;
+  TFontParams FFont;
   int FPixelsPerInch = 96;
   int FTextHeight = 13;
   bool FOldCreateOrder = false;

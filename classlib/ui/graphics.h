@@ -31,13 +31,13 @@ struct TRect {
 
 // Height follows the Win32 rule: negative is the character height without internal
 // leading, positive the cell height, both in pixels of the screen.
-struct TFontSpec {
+struct TFontParams {
   std::string Name = "MS Sans Serif";
   int Height = -11;
   int Charset = DEFAULT_CHARSET;
   TColor Color = clWindowText;
   TFontStyles Style = 0;
-  friend bool operator==(const TFontSpec&, const TFontSpec&) = default;
+  friend bool operator==(const TFontParams&, const TFontParams&) = default;
 };
 
 }  // namespace classlib

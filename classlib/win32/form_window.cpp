@@ -12,17 +12,17 @@
 
 namespace classlib::win32 {
 
-TWin32Form::TWin32Form(const TFormClass& formClass, const TNativeFormSpec& spec,
+TWin32Form::TWin32Form(const TFormClass& formClass, const TNativeFormParams& params,
                        TNativeEvent onClose)
-    : FOnClose(onClose), FFont(CreateFontFor(spec.Font)) {
-  if (IsSystemColor(spec.Color)) {
-    FBrush = GetSysColorBrush(SystemColorIndex(spec.Color));
+    : FOnClose(onClose), FFont(CreateFontFor(params.Font)) {
+  if (IsSystemColor(params.Color)) {
+    FBrush = GetSysColorBrush(SystemColorIndex(params.Color));
   } else {
-    FOwnBrush.reset(CreateSolidBrush(spec.Color));
+    FOwnBrush.reset(CreateSolidBrush(params.Color));
     FBrush = FOwnBrush.get();
   }
-  const TRect& r = spec.Bounds;
-  FWindow.reset(CreateWindowExW(WS_EX_CONTROLPARENT, formClass.Name, Widen(spec.Caption).c_str(),
+  const TRect& r = params.Bounds;
+  FWindow.reset(CreateWindowExW(WS_EX_CONTROLPARENT, formClass.Name, Widen(params.Caption).c_str(),
                                 WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, r.Left, r.Top, r.Width,
                                 r.Height, nullptr, nullptr, formClass.Instance, this));
   if (!FWindow) RaiseLastError("CreateWindowExW");
@@ -39,9 +39,9 @@ void TWin32Form::Show() {
 
 void TWin32Form::Hide() { ShowWindow(FWindow.get(), SW_HIDE); }
 
-std::unique_ptr<TNativeControl> TWin32Form::CreateButton(const TNativeButtonSpec& spec,
+std::unique_ptr<TNativeControl> TWin32Form::CreateButton(const TNativeButtonParams& params,
                                                          TNativeEvent onClick) {
-  return std::make_unique<TWin32Button>(FWindow.get(), FNextId++, FFont.get(), spec, onClick);
+  return std::make_unique<TWin32Button>(FWindow.get(), FNextId++, FFont.get(), params, onClick);
 }
 
 bool TWin32Form::IsForm(HWND window) {

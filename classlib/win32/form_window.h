@@ -19,11 +19,11 @@ inline constexpr wchar_t kFormClassName[] = L"ClasslibForm";
 // through the buttons in the order they were made.
 class TWin32Form final : public TNativeForm {
  public:
-  TWin32Form(const TFormClass& formClass, const TNativeFormSpec& spec, TNativeEvent onClose);
+  TWin32Form(const TFormClass& formClass, const TNativeFormParams& params, TNativeEvent onClose);
 
   void Show() override;
   void Hide() override;
-  std::unique_ptr<TNativeControl> CreateButton(const TNativeButtonSpec& spec,
+  std::unique_ptr<TNativeControl> CreateButton(const TNativeButtonParams& params,
                                                TNativeEvent onClick) override;
 
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -5,13 +5,14 @@
 
 namespace classlib::win32 {
 
-TWin32Button::TWin32Button(HWND parent, int id, HFONT font, const TNativeButtonSpec& spec,
+TWin32Button::TWin32Button(HWND parent, int id, HFONT font, const TNativeButtonParams& params,
                            TNativeEvent onClick)
     : FOnClick(onClick) {
-  const TRect& r = spec.Bounds;
+  const TRect& r = params.Bounds;
   FWindow.reset(CreateWindowExW(
-      0, L"BUTTON", Widen(spec.Caption).c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
-      r.Left, r.Top, r.Width, r.Height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+      0, L"BUTTON", Widen(params.Caption).c_str(),
+      WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, r.Left, r.Top, r.Width, r.Height, parent,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
       reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr));
   if (!FWindow) RaiseLastError("CreateWindowExW");
   SendMessageW(FWindow.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);

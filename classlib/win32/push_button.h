@@ -8,7 +8,7 @@ namespace classlib::win32 {
 // A BUTTON child of a form window; the form hands its clicks to Click().
 class TWin32Button final : public TNativeControl {
  public:
-  TWin32Button(HWND parent, int id, HFONT font, const TNativeButtonSpec& spec,
+  TWin32Button(HWND parent, int id, HFONT font, const TNativeButtonParams& params,
                TNativeEvent onClick);
 
   // The button behind a child window of parent, or null when it is none of ours.

@@ -5,7 +5,7 @@
 
 namespace classlib::win32 {
 
-TFontHandle CreateFontFor(const TFontSpec& font) {
+TFontHandle CreateFontFor(const TFontParams& font) {
   const auto on = [&](TFontStyle style) -> DWORD { return (font.Style & style) != 0; };
   TFontHandle handle(CreateFontW(
       font.Height, 0, 0, 0, on(fsBold) ? FW_BOLD : FW_NORMAL, on(fsItalic), on(fsUnderline),
@@ -20,7 +20,7 @@ int ScreenPixelsPerInch() {
   return GetDeviceCaps(screen.Get(), LOGPIXELSY);
 }
 
-int MeasureTextHeight(const TFontSpec& font) {
+int MeasureTextHeight(const TFontParams& font) {
   const TFontHandle handle = CreateFontFor(font);
   const TScreenDC screen;
   const TSelection selected(screen.Get(), handle.get());

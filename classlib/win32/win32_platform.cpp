@@ -22,9 +22,9 @@ TWin32Platform::TWin32Platform() : FInstance(GetModuleHandleW(nullptr)) {
 
 int TWin32Platform::ScreenPixelsPerInch() { return win32::ScreenPixelsPerInch(); }
 
-int TWin32Platform::TextHeight(const TFontSpec& font) { return MeasureTextHeight(font); }
+int TWin32Platform::TextHeight(const TFontParams& font) { return MeasureTextHeight(font); }
 
-std::unique_ptr<TNativeForm> TWin32Platform::CreateForm(const TNativeFormSpec& spec,
+std::unique_ptr<TNativeForm> TWin32Platform::CreateForm(const TNativeFormParams& params,
                                                         TNativeEvent onClose) {
   if (!FFormClass) {
     WNDCLASSEXW wc{};
@@ -40,7 +40,7 @@ std::unique_ptr<TNativeForm> TWin32Platform::CreateForm(const TNativeFormSpec& s
     FFormClass = std::move(formClass);
   }
   return std::make_unique<TWin32Form>(
-      TFormClass{FInstance, kFormClassName, FIcon.get(), FSmallIcon.get()}, spec, onClose);
+      TFormClass{FInstance, kFormClassName, FIcon.get(), FSmallIcon.get()}, params, onClose);
 }
 
 }  // namespace classlib::win32

@@ -26,9 +26,9 @@ class TFakeNativeForm final : public TNativeForm {
   }
   void Show() override { FState->Visible = true; }
   void Hide() override { FState->Visible = false; }
-  std::unique_ptr<TNativeControl> CreateButton(const TNativeButtonSpec& spec,
+  std::unique_ptr<TNativeControl> CreateButton(const TNativeButtonParams& params,
                                                TNativeEvent onClick) override {
-    auto button = std::make_shared<TFakeButton>(TFakeButton{spec, onClick, true});
+    auto button = std::make_shared<TFakeButton>(TFakeButton{params, onClick, true});
     FState->Buttons.push_back(button);
     return std::make_unique<TFakeNativeButton>(std::move(button));
   }
@@ -54,13 +54,13 @@ std::optional<std::string> TFakePlatform::FindResource(std::string_view name) {
 
 void TFakePlatform::LoadApplicationIcon(std::string_view name) { IconName = name; }
 
-int TFakePlatform::TextHeight(const TFontSpec& font) {
+int TFakePlatform::TextHeight(const TFontParams& font) {
   return TextHeightOf ? TextHeightOf(font) : 16;
 }
 
-std::unique_ptr<TNativeForm> TFakePlatform::CreateForm(const TNativeFormSpec& spec,
+std::unique_ptr<TNativeForm> TFakePlatform::CreateForm(const TNativeFormParams& params,
                                                        TNativeEvent onClose) {
-  auto form = std::make_shared<TFakeForm>(TFakeForm{spec, onClose, false, true, {}});
+  auto form = std::make_shared<TFakeForm>(TFakeForm{params, onClose, false, true, {}});
   Forms.push_back(form);
   return std::make_unique<TFakeNativeForm>(std::move(form));
 }
@@ -85,7 +85,7 @@ void TFakePlatform::ShowMessageBox(TMsgKind kind, const std::string& caption,
 void TFakePlatform::Click(std::string_view buttonName) {
   for (const auto& form : Forms) {
     for (const auto& button : form->Buttons) {
-      if (button->Alive && button->Spec.Name == buttonName) return button->OnClick();
+      if (button->Alive && button->Params.Name == buttonName) return button->OnClick();
     }
   }
   throw std::logic_error("no live button " + std::string(buttonName));

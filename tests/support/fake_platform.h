@@ -28,13 +28,13 @@ struct TBoxFailure : std::runtime_error {
 };
 
 struct TFakeButton {
-  TNativeButtonSpec Spec;
+  TNativeButtonParams Params;
   TNativeEvent OnClick;
   bool Alive = true;
 };
 
 struct TFakeForm {
-  TNativeFormSpec Spec;
+  TNativeFormParams Params;
   TNativeEvent OnClose;
   bool Visible = false;
   bool Alive = true;
@@ -50,7 +50,7 @@ class TFakePlatform final : public TPlatform {
   std::map<std::string, std::string, std::less<>> Resources;
   std::string Executable = "/usr/bin/callforms";
   int PixelsPerInch = 120;
-  std::function<int(const TFontSpec&)> TextHeightOf;
+  std::function<int(const TFontParams&)> TextHeightOf;
   int ThrowFromBox = 0;  // the k-th box (from 1) and every later one throw; 0: none
   std::deque<std::function<void()>> Script;  // user actions the message loop performs
 
@@ -72,8 +72,8 @@ class TFakePlatform final : public TPlatform {
   void LoadApplicationIcon(std::string_view name) override;
   std::string ExecutableName() override { return Executable; }
   int ScreenPixelsPerInch() override { return PixelsPerInch; }
-  int TextHeight(const TFontSpec& font) override;
-  std::unique_ptr<TNativeForm> CreateForm(const TNativeFormSpec& spec,
+  int TextHeight(const TFontParams& font) override;
+  std::unique_ptr<TNativeForm> CreateForm(const TNativeFormParams& params,
                                           TNativeEvent onClose) override;
   void RunMessageLoop() override;
   void QuitMessageLoop() override { FQuit = true; }

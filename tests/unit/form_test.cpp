@@ -45,7 +45,7 @@ TEST_F(Form, IsBuiltFromTheDescription) {
     EXPECT_EQ(button->Caption(), b.Caption);
     EXPECT_EQ(button->BoundsRect(), b.Bounds);
     EXPECT_EQ(button->TabOrder(), b.TabOrder);
-    const auto& native = window.Buttons[i]->Spec;  // created in tab order
+    const auto& native = window.Buttons[i]->Params;  // created in tab order
     EXPECT_EQ(native.Name, b.Name);
     EXPECT_EQ(native.Caption, b.Caption);
     EXPECT_EQ(native.Bounds, b.Bounds);
@@ -54,11 +54,12 @@ TEST_F(Form, IsBuiltFromTheDescription) {
   EXPECT_EQ(Form1->Button2->OnClick, TNotifyEvent::Bind<&TForm1::Button2Click>(Form1));
   EXPECT_EQ(Form1->Button3->OnClick, TNotifyEvent::Bind<&TForm1::Button3Click>(Form1));
 
-  EXPECT_EQ(window.Spec.Caption, "Form1");
-  EXPECT_EQ(window.Spec.Bounds, (TRect{192, 125, 870, 640}));
-  EXPECT_EQ(window.Spec.Color, classlib::clBtnFace);
-  EXPECT_EQ(window.Spec.Font, (classlib::TFontSpec{"MS Sans Serif", -13, classlib::DEFAULT_CHARSET,
-                                                   classlib::clWindowText, 0}));
+  EXPECT_EQ(window.Params.Caption, "Form1");
+  EXPECT_EQ(window.Params.Bounds, (TRect{192, 125, 870, 640}));
+  EXPECT_EQ(window.Params.Color, classlib::clBtnFace);
+  EXPECT_EQ(window.Params.Font,
+            (classlib::TFontParams{"MS Sans Serif", -13, classlib::DEFAULT_CHARSET,
+                                   classlib::clWindowText, 0}));
   EXPECT_FALSE(window.Visible);  // until the loop shows it
   EXPECT_TRUE(Fake().Boxes.empty());
 }
@@ -73,17 +74,17 @@ TEST_F(Form, ScalesToTheScreen) {
   // At 96 pixels per inch the font is -10; say a line of it is 13 pixels high.
   Fake().PixelsPerInch = 96;
   int measuredHeight = 0;
-  Fake().TextHeightOf = [&](const classlib::TFontSpec& font) {
+  Fake().TextHeightOf = [&](const classlib::TFontParams& font) {
     measuredHeight = font.Height;
     return 13;
   };
   Application->CreateForm(Form1);
   EXPECT_EQ(measuredHeight, -10);
   const auto& window = *Fake().Forms.at(0);
-  EXPECT_EQ(window.Spec.Font.Height, -10);
-  EXPECT_EQ(window.Spec.Bounds, (TRect{192, 125, 870, 640}));  // the form keeps its place
+  EXPECT_EQ(window.Params.Font.Height, -10);
+  EXPECT_EQ(window.Params.Bounds, (TRect{192, 125, 870, 640}));  // the form keeps its place
   const TRect expected[] = {{20, 13, 92, 20}, {20, 46, 92, 20}, {20, 78, 92, 20}};
-  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(window.Buttons.at(i)->Spec.Bounds, expected[i]);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(window.Buttons.at(i)->Params.Bounds, expected[i]);
 }
 
 TEST_F(Form, MissingDescriptionIsResNotFound) {
@@ -112,7 +113,8 @@ TEST_F(Form, DamagedDescriptionsAreReadErrorsThatSayWhatAndWhere) {
     std::string Text;
     const char* Message;
   } cases[] = {
-      {"not JSON", "TPF0 Form1", "Error reading TForm1: not a valid description: parse error"},
+      {"not JSON", "Form1 is no JSON",
+       "Error reading TForm1: not a valid description: parse error"},
       {"truncated", good.substr(0, good.size() / 2),
        "Error reading TForm1: not a valid description"},
       {"empty", "", "Error reading TForm1: not a valid description"},
