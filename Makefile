@@ -12,7 +12,7 @@ WIN_PKGS := g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
 FUZZ_PKGS := clang libclang-rt-14-dev
 BENCH_PKGS := libbenchmark-dev valgrind xvfb xdotool
 
-.PHONY: run run-windows test test-linux test-asan test-windows test-fuzz bench clean
+.PHONY: run run-windows test test-linux test-asan test-windows test-fuzz bench bench-startup clean
 
 run:
 	@$(ENSURE) $(BUILD_PKGS) $(GTK_PKGS)
@@ -56,6 +56,15 @@ bench:
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS)
 	bench/report.sh build/bench
+
+# Start-up and click-to-box latency of both programs beside bare ones, under one Xvfb.
+bench-startup:
+	@$(ENSURE) $(BUILD_PKGS) $(GTK_PKGS) $(BENCH_PKGS) $(WIN_PKGS) x11-xserver-utils fonts-wine
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS) --target callforms bare_gtk_window startup_probe
+	cmake --preset bench-windows
+	cmake --build --preset bench-windows -j $(JOBS) --target callforms bare_win32_window
+	bench/startup/run.sh build/bench build/bench-windows
 
 clean:
 	rm -rf build
