@@ -23,6 +23,25 @@ struct XFreeDeleter {
 template <class T>
 using XOwned = std::unique_ptr<T, XFreeDeleter>;
 
+// A window property as the server holds it; Xlib hands 32-bit items as long.
+struct TProperty {
+  XOwned<unsigned char> Value;
+  int Format = 0;
+  unsigned long Count = 0;
+};
+
+TProperty ReadProperty(GtkWidget* toplevel, const char* name, Atom type, long length) {
+  Display* d = Dpy();
+  Atom actualType = 0;
+  unsigned long rest = 0;
+  unsigned char* raw = nullptr;
+  TProperty property;
+  XGetWindowProperty(d, Xid(toplevel), XInternAtom(d, name, False), 0, length, False, type,
+                     &actualType, &property.Format, &property.Count, &rest, &raw);
+  property.Value.reset(raw);
+  return property;
+}
+
 }  // namespace
 
 void ClickAt(TPoint p) {
@@ -61,17 +80,11 @@ void RequestClose(GtkWidget* toplevel) {
 
 // left, right, top, bottom: what a window manager's frame adds; none without one.
 std::array<long, 4> FrameExtents(GtkWidget* toplevel) {
-  Display* d = Dpy();
-  Atom type = 0;
-  int format = 0;
-  unsigned long count = 0;
-  unsigned long rest = 0;
-  unsigned char* raw = nullptr;
-  XGetWindowProperty(d, Xid(toplevel), XInternAtom(d, "_NET_FRAME_EXTENTS", False), 0, 4, False,
-                     XA_CARDINAL, &type, &format, &count, &rest, &raw);
-  const XOwned<unsigned char> value(raw);
+  const TProperty p = ReadProperty(toplevel, "_NET_FRAME_EXTENTS", XA_CARDINAL, 4);
   std::array<long, 4> extents{};
-  if (value && format == 32 && count == 4) std::memcpy(extents.data(), raw, sizeof extents);
+  if (p.Value && p.Format == 32 && p.Count == 4) {
+    std::memcpy(extents.data(), p.Value.get(), sizeof extents);
+  }
   return extents;
 }
 
@@ -103,30 +116,16 @@ TPoint ScreenSize() {
 }
 
 std::string WindowName(GtkWidget* toplevel) {
-  Display* d = Dpy();
-  Atom type = 0;
-  int format = 0;
-  unsigned long count = 0;
-  unsigned long rest = 0;
-  unsigned char* raw = nullptr;
-  XGetWindowProperty(d, Xid(toplevel), XInternAtom(d, "_NET_WM_NAME", False), 0, 1024, False,
-                     XInternAtom(d, "UTF8_STRING", False), &type, &format, &count, &rest, &raw);
-  const XOwned<unsigned char> value(raw);
-  return value && format == 8 ? std::string(reinterpret_cast<char*>(raw), count) : "";
+  const TProperty p =
+      ReadProperty(toplevel, "_NET_WM_NAME", XInternAtom(Dpy(), "UTF8_STRING", False), 1024);
+  return p.Value && p.Format == 8 ? std::string(reinterpret_cast<char*>(p.Value.get()), p.Count)
+                                  : "";
 }
 
 TPoint IconSize(GtkWidget* toplevel) {
-  Display* d = Dpy();
-  Atom type = 0;
-  int format = 0;
-  unsigned long count = 0;
-  unsigned long rest = 0;
-  unsigned char* raw = nullptr;
-  XGetWindowProperty(d, Xid(toplevel), XInternAtom(d, "_NET_WM_ICON", False), 0, 2, False,
-                     XA_CARDINAL, &type, &format, &count, &rest, &raw);
-  const XOwned<unsigned char> value(raw);
-  if (!value || format != 32 || count < 2) return {0, 0};
-  const auto* size = reinterpret_cast<const long*>(raw);  // Xlib hands 32-bit items as long
+  const TProperty p = ReadProperty(toplevel, "_NET_WM_ICON", XA_CARDINAL, 2);
+  if (!p.Value || p.Format != 32 || p.Count < 2) return {0, 0};
+  const auto* size = reinterpret_cast<const long*>(p.Value.get());
   return {static_cast<int>(size[0]), static_cast<int>(size[1])};
 }
 
