@@ -2,18 +2,20 @@
 
 #include <ostream>
 
+#include "classlib/ui/graphics.h"
+
+namespace classlib {
+
+// For the driver's messages; found by argument-dependent lookup.
+inline std::ostream& operator<<(std::ostream& s, const TRect& r) {
+  return s << "(" << r.Left << "," << r.Top << ") " << r.Width << "x" << r.Height;
+}
+
+}  // namespace classlib
+
 namespace e2e {
 
-struct TRect {
-  int Left = 0;
-  int Top = 0;
-  int Width = 0;
-  int Height = 0;
-  friend bool operator==(const TRect&, const TRect&) = default;
-  friend std::ostream& operator<<(std::ostream& s, const TRect& r) {
-    return s << "(" << r.Left << "," << r.Top << ") " << r.Width << "x" << r.Height;
-  }
-};
+using classlib::TRect;
 
 struct TPoint {
   int X = 0;
