@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# deb_checks.sh CHECK DEB VERSION: one check of the Debian package, on its control
+# fields or on its files unpacked into a temporary root.
+set -euo pipefail
+
+check=$1 deb=$2 version=$3
+[ -f "$deb" ] || { echo "no package $deb: run make package first" >&2; exit 1; }
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg-deb -x "$deb" "$root"
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+field() { dpkg-deb -f "$deb" "$1"; }
+
+case $check in
+  control)
+    [ "$(field Package)" = callforms ] || fail "Package is $(field Package)"
+    [ "$(field Version)" = "$version" ] || fail "Version is $(field Version), not $version"
+    # Computed from the binary, so it names GTK 3's runtime library.
+    depends=$(field Depends)
+    grep -Eq '(^|, )libgtk-3-0( |,|$)' <<<"$depends" || fail "Depends lacks libgtk-3-0: $depends"
+    [ -n "$(field Maintainer)" ] || fail "no Maintainer"
+    [ -n "$(field Section)" ] || fail "no Section"
+    [ -n "$(field Description)" ] || fail "no Description"
+    ;;
+  files)
+    expected="./usr/bin/callforms
+./usr/share/applications/callforms.desktop
+./usr/share/doc/callforms/changelog.gz
+./usr/share/doc/callforms/copyright
+./usr/share/icons/hicolor/32x32/apps/callforms.png
+./usr/share/man/man1/callforms.1.gz
+./usr/share/metainfo/callforms.metainfo.xml"
+    actual=$(cd "$root" && find . -type f | sort)
+    [ "$actual" = "$expected" ] || fail "files differ:
+$(diff <(echo "$expected") <(echo "$actual") || true)"
+    icon=$(file -b "$root/usr/share/icons/hicolor/32x32/apps/callforms.png")
+    [[ $icon == "PNG image data, 32 x 32"* ]] || fail "the icon is $icon"
+    latest=$(gzip -dc "$root/usr/share/doc/callforms/changelog.gz" | sed -n 1p)
+    [[ $latest == "callforms ($version) "* ]] || fail "the changelog's first entry is $latest"
+    ;;
+  desktop)
+    entry=$root/usr/share/applications/callforms.desktop
+    desktop-file-validate "$entry" || fail "desktop-file-validate"
+    grep -qx 'Exec=callforms' "$entry" || fail "Exec is not callforms"
+    grep -qx 'Icon=callforms' "$entry" || fail "Icon is not callforms"
+    ;;
+  metainfo)
+    info=$root/usr/share/metainfo/callforms.metainfo.xml
+    appstreamcli validate --no-net "$info" || fail "appstreamcli validate"
+    grep -qF "<release version=\"$version\"" "$info" || fail "the release is not $version"
+    grep -qF '<launchable type="desktop-id">callforms.desktop</launchable>' "$info" ||
+      fail "the launchable is not callforms.desktop"
+    ;;
+  hardening)
+    exe=$root/usr/bin/callforms
+    # Read whole first: grep -q ending a pipe early would fail it under pipefail.
+    header=$(readelf -hW "$exe") segments=$(readelf -lW "$exe") dynamic=$(readelf -dW "$exe")
+    symbols=$(readelf -sW --dyn-syms "$exe") sections=$(readelf -SW "$exe")
+    grep -Eq 'Type:[[:space:]]+DYN' <<<"$header" || fail "not PIE"
+    grep -q GNU_RELRO <<<"$segments" || fail "no RELRO"
+    grep -Eq 'BIND_NOW|FLAGS.*[[:space:]]NOW' <<<"$dynamic" || fail "no BIND_NOW"
+    grep -q __stack_chk_fail <<<"$symbols" || fail "no stack protector"
+    grep -Eq '__[a-z]+_chk@' <<<"$symbols" || fail "no fortified calls"
+    grep -q '\.symtab' <<<"$sections" && fail "not stripped"
+    ;;
+  *)
+    echo "unknown check $check" >&2
+    exit 2
+    ;;
+esac
+
+[ "$failures" -eq 0 ] || exit 1
+echo "package: $check checks passed"

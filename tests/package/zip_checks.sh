@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# zip_checks.sh CHECK ZIP VERSION: one check of the Windows zip, unpacked.
+set -euo pipefail
+
+check=$1 zip=$2 version=$3
+[ -f "$zip" ] || { echo "no zip $zip: run make package first" >&2; exit 1; }
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+unzip -q "$zip" -d "$dir"
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+case $check in
+  contents)
+    actual=$(cd "$dir" && find . -mindepth 1 | sort | tr '\n' ' ')
+    [ "$actual" = "./LICENSE.txt ./README.txt ./callforms.exe " ] || fail "the zip holds $actual"
+    for text in README.txt LICENSE.txt; do
+      # Every line ends in CRLF: no LF without its CR, and the last line is ended too.
+      if grep -q $'[^\r]$' "$dir/$text" || grep -qx '' "$dir/$text" || [ "$(tail -c1 "$dir/$text")" != "" ]; then
+        fail "$text has a line not ended by CRLF"
+      fi
+    done
+    grep -qF "callforms $version" "$dir/README.txt" || fail "README.txt does not name version $version"
+    ;;
+  version-resource)
+    # The exe's VS_FIXEDFILEINFO, where Windows' file properties read the version.
+    found=$(python3 "$(dirname "$0")/exe_version.py" "$dir/callforms.exe")
+    if [ "$found" = none ]; then
+      echo "SKIP: callforms.exe has no version resource yet"
+      exit 77
+    fi
+    [ "$found" = "$version" ] || [ "$found" = "$version.0" ] ||
+      fail "the exe's version resource says $found, the project $version"
+    ;;
+  *)
+    echo "unknown check $check" >&2
+    exit 2
+    ;;
+esac
+
+[ "$failures" -eq 0 ] || exit 1
+echo "package: zip $check checks passed"
