@@ -11,8 +11,12 @@ E2E_PKGS := xvfb xauth xdotool imagemagick x11-utils x11-xserver-utils at-spi2-c
 WIN_PKGS := g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
 FUZZ_PKGS := clang libclang-rt-14-dev
 BENCH_PKGS := libbenchmark-dev valgrind xvfb xdotool
+PACKAGE_PKGS := dpkg-dev file icoutils
+PACKAGE_TEST_PKGS := lintian desktop-file-utils appstream unzip binutils xvfb xauth xdotool \
+                     x11-utils x11-xserver-utils
 
-.PHONY: run run-windows test test-linux test-asan test-windows test-fuzz bench bench-startup clean
+.PHONY: run run-windows test test-linux test-asan test-windows test-fuzz test-package package \
+        bench bench-startup clean
 
 run:
 	@$(ENSURE) $(BUILD_PKGS) $(GTK_PKGS)
@@ -27,7 +31,7 @@ run-windows:
 	@cmake --build --preset windows -j $(JOBS) --target callforms
 	@tools/run-on-display.sh cmake/wine-run.sh build/windows/wine build/windows/callforms.exe
 
-test: test-linux test-asan test-windows test-fuzz
+test: test-linux test-asan test-windows test-fuzz test-package
 
 define preset_test
 	cmake --preset $(1)
@@ -51,6 +55,22 @@ test-fuzz:
 	@$(ENSURE) $(BUILD_PKGS) $(FUZZ_PKGS)
 	$(call preset_test,fuzz)
 
+# The packages as a user gets them, checked from outside.
+test-package: package
+	@$(ENSURE) $(PACKAGE_TEST_PKGS) $(WIN_PKGS)
+	ctest --preset package -j $(JOBS)
+
+# The Debian package (hardened build) and the Windows zip, into dist/.
+package:
+	@$(ENSURE) $(BUILD_PKGS) $(GTK_PKGS) $(WIN_PKGS) $(PACKAGE_PKGS)
+	@cmake --preset package >/dev/null
+	cmake --build --preset package -j $(JOBS)
+	@cmake --preset windows >/dev/null
+	cmake --build --preset windows -j $(JOBS) --target callforms
+	rm -rf dist
+	cd build/package && cpack
+	cd build/windows && cpack
+
 bench:
 	@$(ENSURE) $(BUILD_PKGS) $(GTK_PKGS) $(BENCH_PKGS)
 	cmake --preset bench
@@ -67,4 +87,4 @@ bench-startup:
 	bench/startup/run.sh build/bench build/bench-windows
 
 clean:
-	rm -rf build
+	rm -rf build dist
