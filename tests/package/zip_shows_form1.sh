@@ -17,7 +17,8 @@ trap cleanup EXIT
 unzip -q "$zip" -d "$dir"
 
 "$wine_run" "$state" --setup
-export DISPLAY=":$(tr -d '\n' <"$state/display")"
+DISPLAY=":$(tr -d '\n' <"$state/display")"
+export DISPLAY
 "$wine_run" "$state" "$dir/callforms.exe" &
 pid=$!
 timeout 60 xdotool search --sync --onlyvisible --name '^Form1$' >/dev/null || {
