@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "bench/call_forms/allocation_counter.h"
 #include "bench/call_forms/call_forms.h"
 #include "bench/call_forms/sink.h"
+#include "tests/support/allocation_counter.h"
 
 namespace {
 
@@ -35,9 +35,10 @@ bool ShowsWhatItShould(const TCallForm& form) {
 void PrintTable() {
   std::printf("id\tshows\tlabel\tbytes\tallocations\n");
   for (const TCallForm& form : callforms::bench::CallForms()) {
-    const std::int64_t before = callforms::bench::Allocations();
+    const std::int64_t before = callforms::testing::HeapCount().News;
     form.Run(kCounted);
-    const double perCall = static_cast<double>(callforms::bench::Allocations() - before) / kCounted;
+    const double perCall =
+        static_cast<double>(callforms::testing::HeapCount().News - before) / kCounted;
     std::printf("%s\t%s\t%s\t%zu\t%.3f\n", form.Id, form.Shows, form.Label, form.CallableSize,
                 perCall);
   }

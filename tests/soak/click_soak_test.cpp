@@ -2,15 +2,15 @@
 #include <string>
 #include <vector>
 
-#include "tests/soak/allocation_counter.h"
+#include "tests/support/allocation_counter.h"
 #include "tests/support/program_fixture.h"
 
 namespace callforms {
 namespace {
 
+using callforms::testing::HeapCount;
 using classlib::Application;
 using classlib::testing::Fake;
-using classlib::testing::HeapCount;
 
 constexpr int kClicks = 10000;
 
@@ -23,16 +23,9 @@ TEST_F(ClickSoak, EveryClickAllocatesTheSameAndKeepsNothing) {
   // Room for the fake's record of one click's boxes, so that only the program is counted.
   Fake().Boxes.reserve(16);
 
-  const struct {
-    const char* Button;
-    std::vector<std::string> Shown;
-  } buttons[] = {
-      {"Button1", {"1", "2", "3", "4", "5", "6", "7", "8", "9"}},
-      {"Button2", {"10", "11", "12"}},
-      {"Button3", {"14", "15"}},
-  };
   std::int64_t firstOfButton1 = 0;
-  for (const auto& b : buttons) {
+  for (const auto& b : expected::kButtons) {
+    const std::vector<std::string> shown = expected::Shown(b);
     std::vector<std::int64_t> allocations;
     allocations.reserve(kClicks);
     int leakyClicks = 0;
@@ -40,19 +33,19 @@ TEST_F(ClickSoak, EveryClickAllocatesTheSameAndKeepsNothing) {
     for (int click = 0; click < kClicks; ++click) {
       Fake().Boxes.clear();
       const auto before = HeapCount();
-      Fake().Click(b.Button);
+      Fake().Click(b.Name);
       const auto after = HeapCount();
       allocations.push_back(after.News - before.News);
       if (after.Live() != before.Live()) ++leakyClicks;
-      allShown = allShown && Fake().BoxTexts() == b.Shown;
+      allShown = allShown && Fake().BoxTexts() == shown;
     }
-    if (b.Button == std::string("Button1")) firstOfButton1 = allocations.front();
+    if (&b == &expected::kButtons.front()) firstOfButton1 = allocations.front();
     int differing = 0;
     for (const std::int64_t n : allocations) differing += n != allocations.front() ? 1 : 0;
-    EXPECT_EQ(differing, 0) << b.Button << ": clicks whose allocations differ from the first's ("
+    EXPECT_EQ(differing, 0) << b.Name << ": clicks whose allocations differ from the first's ("
                             << allocations.front() << ")";
-    EXPECT_EQ(leakyClicks, 0) << b.Button << ": clicks that kept memory";
-    EXPECT_TRUE(allShown) << b.Button;
+    EXPECT_EQ(leakyClicks, 0) << b.Name << ": clicks that kept memory";
+    EXPECT_TRUE(allShown) << b.Name;
   }
   // The count is real: the free-store step of the first sequence allocates every time.
   EXPECT_GE(firstOfButton1, 1);

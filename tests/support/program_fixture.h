@@ -6,6 +6,7 @@
 
 #include "classlib/ui/application.h"
 #include "forms/unit1.h"
+#include "tests/support/expected_program.h"
 #include "tests/support/fake_platform.h"
 
 namespace classlib::testing {
@@ -29,5 +30,9 @@ class ProgramTest : public ::testing::Test {
 
   std::optional<TProgram> Program;
 };
+
+inline TRect Rect(const callforms::expected::TBounds& b) {
+  return {b.Left, b.Top, b.Width, b.Height};
+}
 
 }  // namespace classlib::testing

@@ -11,6 +11,7 @@ using classlib::Application;
 using classlib::TNotifyEvent;
 using classlib::TRect;
 using classlib::testing::Fake;
+using classlib::testing::Rect;
 
 class Form : public classlib::testing::ProgramTest {};
 
@@ -18,48 +19,39 @@ TEST_F(Form, IsBuiltFromTheDescription) {
   Application->CreateForm(Form1);
   ASSERT_NE(Form1, nullptr);
   EXPECT_EQ(Application->MainForm(), Form1);
-  EXPECT_EQ(Form1->Name(), "Form1");
+  EXPECT_EQ(Form1->Name(), expected::kFormName);
   EXPECT_EQ(Form1->Owner(), Application);
 
-  const struct {
-    classlib::TButton* TForm1::*Field;
-    const char* Name;
-    const char* Caption;
-    TRect Bounds;
-    int TabOrder;
-  } buttons[] = {
-      {&TForm1::Button1, "Button1", "Bez szablonow", {24, 16, 113, 25}, 0},
-      {&TForm1::Button2, "Button2", "Z szablonami", {24, 56, 113, 25}, 1},
-      {&TForm1::Button3, "Button3", "__closure", {24, 96, 113, 25}, 2},
-  };
+  classlib::TButton* TForm1::*const fields[] = {&TForm1::Button1, &TForm1::Button2,
+                                                &TForm1::Button3};
   EXPECT_EQ(Form1->Components().size(), 3u);
   ASSERT_EQ(Fake().Forms.size(), 1u);
   const auto& window = *Fake().Forms[0];
   ASSERT_EQ(window.Buttons.size(), 3u);
   for (std::size_t i = 0; i < 3; ++i) {
-    const auto& b = buttons[i];
-    const classlib::TButton* button = Form1->*b.Field;
+    const auto& b = expected::kButtons[i];
+    const classlib::TButton* button = Form1->*fields[i];
     ASSERT_NE(button, nullptr) << b.Name;
     EXPECT_EQ(button->Name(), b.Name);
     EXPECT_EQ(button->Owner(), Form1);
     EXPECT_EQ(button->Caption(), b.Caption);
-    EXPECT_EQ(button->BoundsRect(), b.Bounds);
-    EXPECT_EQ(button->TabOrder(), b.TabOrder);
+    EXPECT_EQ(button->BoundsRect(), Rect(b.Bounds));
+    EXPECT_EQ(button->TabOrder(), static_cast<int>(i));
     const auto& native = window.Buttons[i]->Params;  // created in tab order
     EXPECT_EQ(native.Name, b.Name);
     EXPECT_EQ(native.Caption, b.Caption);
-    EXPECT_EQ(native.Bounds, b.Bounds);
+    EXPECT_EQ(native.Bounds, Rect(b.Bounds));
   }
   EXPECT_EQ(Form1->Button1->OnClick, TNotifyEvent::Bind<&TForm1::Button1Click>(Form1));
   EXPECT_EQ(Form1->Button2->OnClick, TNotifyEvent::Bind<&TForm1::Button2Click>(Form1));
   EXPECT_EQ(Form1->Button3->OnClick, TNotifyEvent::Bind<&TForm1::Button3Click>(Form1));
 
-  EXPECT_EQ(window.Params.Caption, "Form1");
-  EXPECT_EQ(window.Params.Bounds, (TRect{192, 125, 870, 640}));
+  EXPECT_EQ(window.Params.Caption, expected::kFormCaption);
+  EXPECT_EQ(window.Params.Bounds, Rect(expected::kFormBounds));
   EXPECT_EQ(window.Params.Color, classlib::clBtnFace);
   EXPECT_EQ(window.Params.Font,
-            (classlib::TFontParams{"MS Sans Serif", -13, classlib::DEFAULT_CHARSET,
-                                   classlib::clWindowText, 0}));
+            (classlib::TFontParams{std::string(expected::kFontName), expected::kDesignFontHeight,
+                                   classlib::DEFAULT_CHARSET, classlib::clWindowText, 0}));
   EXPECT_FALSE(window.Visible);  // until the loop shows it
   EXPECT_TRUE(Fake().Boxes.empty());
 }
@@ -67,7 +59,7 @@ TEST_F(Form, IsBuiltFromTheDescription) {
 TEST_F(Form, AClickOnButton2ShowsItsSequence) {
   Application->CreateForm(Form1);
   Fake().Click("Button2");
-  EXPECT_EQ(Fake().BoxTexts(), (std::vector<std::string>{"10", "11", "12"}));
+  EXPECT_EQ(Fake().BoxTexts(), expected::Shown(expected::kButtons[1]));
 }
 
 TEST_F(Form, ScalesToTheScreen) {
@@ -82,7 +74,7 @@ TEST_F(Form, ScalesToTheScreen) {
   EXPECT_EQ(measuredHeight, -10);
   const auto& window = *Fake().Forms.at(0);
   EXPECT_EQ(window.Params.Font.Height, -10);
-  EXPECT_EQ(window.Params.Bounds, (TRect{192, 125, 870, 640}));  // the form keeps its place
+  EXPECT_EQ(window.Params.Bounds, Rect(expected::kFormBounds));  // the form keeps its place
   const TRect expected[] = {{20, 13, 92, 20}, {20, 46, 92, 20}, {20, 78, 92, 20}};
   for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(window.Buttons.at(i)->Params.Bounds, expected[i]);
 }
@@ -111,13 +103,12 @@ TEST_F(Form, DamagedDescriptionsAreReadErrorsThatSayWhatAndWhere) {
   const struct {
     const char* What;
     std::string Text;
-    const char* Message;
+    std::string_view Message;
   } cases[] = {
-      {"not JSON", "Form1 is no JSON",
-       "Error reading TForm1: not a valid description: parse error"},
-      {"truncated", good.substr(0, good.size() / 2),
-       "Error reading TForm1: not a valid description"},
-      {"empty", "", "Error reading TForm1: not a valid description"},
+      // The rest of these three is the JSON parser's wording, not ours.
+      {"not JSON", "Form1 is no JSON", expected::kTruncatedTextStart},
+      {"truncated", good.substr(0, good.size() / 2), expected::kTruncatedTextStart},
+      {"empty", "", expected::kTruncatedTextStart},
       {"not an object", "[]", "Error reading TForm1: the description is not an object"},
       {"wrong class", Replace(good, "\"TForm1\"", "\"TForm2\""),
        "Error reading TForm1: the description is of class TForm2"},

@@ -16,6 +16,8 @@ using classlib::testing::Fake;
 using classlib::testing::TBox;
 using Boxes = std::vector<TBox>;
 
+const std::string kTitle(expected::kTitle);
+
 class MainRoutine : public classlib::testing::ProgramTest {};
 
 TEST_F(MainRoutine, ANormalRunShowsTheFormAndEndsWhenItIsClosed) {
@@ -52,7 +54,7 @@ TEST_F(MainRoutine, ReportsWhatEscapesTheGuardedBlockInOneErrorBox) {
     fail = c.Throw;
     InitProc = [] { fail(); };
     EXPECT_EQ(callforms::MainRoutine(), 0) << c.What;
-    EXPECT_EQ(Fake().Boxes, (Boxes{{TMsgKind::Error, "callforms", c.Text}})) << c.What;
+    EXPECT_EQ(Fake().Boxes, (Boxes{{TMsgKind::Error, kTitle, c.Text}})) << c.What;
     EXPECT_TRUE(Fake().Forms.empty()) << c.What;
     EXPECT_EQ(Fake().LoopRuns, 0) << c.What;
   }
@@ -61,7 +63,7 @@ TEST_F(MainRoutine, ReportsWhatEscapesTheGuardedBlockInOneErrorBox) {
 TEST_F(MainRoutine, AMissingDescriptionIsReportedAndNoWindowShows) {
   Fake().Resources.clear();
   EXPECT_EQ(callforms::MainRoutine(), 0);
-  EXPECT_EQ(Fake().Boxes, (Boxes{{TMsgKind::Error, "callforms", "Resource TForm1 not found."}}));
+  EXPECT_EQ(Fake().Boxes, (Boxes{{TMsgKind::Error, kTitle, std::string(expected::kNoFormText)}}));
   EXPECT_EQ(Form1, nullptr);
   EXPECT_TRUE(Fake().Forms.empty());
   EXPECT_EQ(Fake().LoopRuns, 0);
@@ -86,10 +88,11 @@ TEST_F(MainRoutine, TheLoopReportsAFailingClickAndGoesOn) {
       [] { Fake().CloseWindow(); },
   };
   EXPECT_EQ(callforms::MainRoutine(), 0);
-  EXPECT_EQ(Fake().Boxes, (Boxes{{TMsgKind::Error, "callforms", "Click failed."},
-                                 {TMsgKind::Plain, "callforms", "10"},
-                                 {TMsgKind::Plain, "callforms", "11"},
-                                 {TMsgKind::Plain, "callforms", "12"}}));
+  Boxes shown{{TMsgKind::Error, kTitle, "Click failed."}};
+  for (const std::string& text : expected::Shown(expected::kButtons[1])) {
+    shown.push_back({TMsgKind::Plain, kTitle, text});
+  }
+  EXPECT_EQ(Fake().Boxes, shown);
   EXPECT_FALSE(Fake().LoopRanDry);
 }
 

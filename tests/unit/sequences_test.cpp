@@ -12,15 +12,15 @@ using classlib::testing::TBoxFailure;
 using Strings = std::vector<std::string>;
 
 struct Sequence {
-  const char* Name;
+  std::string_view Name;
   void (TForm1::*Handler)(classlib::TObject*);
   Strings Shown;
 };
 
 const Sequence kSequences[] = {
-    {"Button1Click", &TForm1::Button1Click, {"1", "2", "3", "4", "5", "6", "7", "8", "9"}},
-    {"Button2Click", &TForm1::Button2Click, {"10", "11", "12"}},
-    {"Button3Click", &TForm1::Button3Click, {"14", "15"}},
+    {expected::kButtons[0].Handler, &TForm1::Button1Click, expected::Shown(expected::kButtons[0])},
+    {expected::kButtons[1].Handler, &TForm1::Button2Click, expected::Shown(expected::kButtons[1])},
+    {expected::kButtons[2].Handler, &TForm1::Button3Click, expected::Shown(expected::kButtons[2])},
 };
 
 class Sequences : public classlib::testing::ProgramTest {
@@ -36,7 +36,7 @@ TEST_F(Sequences, EachShowsItsValuesInOrderInPlainBoxesUnderTheTitle) {
     EXPECT_EQ(Fake().BoxTexts(), s.Shown) << s.Name;
     for (const auto& box : Fake().Boxes) {
       EXPECT_EQ(box.Kind, TMsgKind::Plain);
-      EXPECT_EQ(box.Caption, "callforms");
+      EXPECT_EQ(box.Caption, expected::kTitle);
     }
   }
 }
