@@ -88,16 +88,46 @@ class TDismissalTurns {
   std::size_t FNext;
 };
 
-// The error boxes of the failure variants (tests/e2e/variants/), with the full stop
-// that the report adds.
+// The error box of a clicked Button1 in the variant whose Button1 throws this.
+inline constexpr std::string_view kClickFailure = "Click failed";
+inline constexpr std::string_view kClickFailureText = "Click failed.";  // with the report's stop
+
 inline constexpr std::string_view kNoFormText = "Resource TForm1 not found.";
-inline constexpr std::string_view kClickFailure = "Click failed";  // what the variant throws
-inline constexpr std::string_view kClickFailureText = "Click failed.";
-// Button2's handler renamed to one TForm1 lacks.
-inline constexpr std::string_view kUnknownHandlerText =
-    "Error reading Form1.Button2.OnClick: method Button9Click not found in TForm1.";
-// The description cut short: our part of the message; the JSON parser words the rest.
-inline constexpr std::string_view kTruncatedTextStart =
+// How the reader's message on text that is no JSON starts: our part of it, before the
+// JSON parser's own wording.
+inline constexpr std::string_view kNotADescription =
     "Error reading TForm1: not a valid description";
+
+// The variants that fail before any window shows (tests/e2e/variants/): one error box,
+// and exit code 0 once it is dismissed.
+struct TStartFailure {
+  std::string_view Variant;
+  std::string_view Text;  // the box's text, or with WholeText false how it starts
+  bool WholeText;
+};
+inline constexpr std::array<TStartFailure, 4> kStartFailures{{
+    {"no-form", kNoFormText, true},
+    {"init-hook-throws", "", true},  // it throws an int: a box without text
+    {"unknown-handler",
+     "Error reading Form1.Button2.OnClick: method Button9Click not found in TForm1.", true},
+    {"truncated", kNotADescription, false},
+}};
+
+inline bool Matches(const TStartFailure& failure, std::string_view text) {
+  return failure.WholeText ? text == failure.Text : text.starts_with(failure.Text);
+}
+
+// The failure of that variant, or null. Each is dismissed its own way, so that between
+// them they use every way.
+constexpr const TStartFailure* FindStartFailure(std::string_view variant) {
+  for (const TStartFailure& f : kStartFailures) {
+    if (f.Variant == variant) return &f;
+  }
+  return nullptr;
+}
+constexpr TDismissal DismissalOf(const TStartFailure& failure) {
+  return kDismissals[static_cast<std::size_t>(&failure - kStartFailures.data()) %
+                     kDismissals.size()];
+}
 
 }  // namespace callforms::expected

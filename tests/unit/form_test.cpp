@@ -106,9 +106,9 @@ TEST_F(Form, DamagedDescriptionsAreReadErrorsThatSayWhatAndWhere) {
     std::string_view Message;
   } cases[] = {
       // The rest of these three is the JSON parser's wording, not ours.
-      {"not JSON", "Form1 is no JSON", expected::kTruncatedTextStart},
-      {"truncated", good.substr(0, good.size() / 2), expected::kTruncatedTextStart},
-      {"empty", "", expected::kTruncatedTextStart},
+      {"not JSON", "Form1 is no JSON", expected::kNotADescription},
+      {"truncated", good.substr(0, good.size() / 2), expected::kNotADescription},
+      {"empty", "", expected::kNotADescription},
       {"not an object", "[]", "Error reading TForm1: the description is not an object"},
       {"wrong class", Replace(good, "\"TForm1\"", "\"TForm2\""),
        "Error reading TForm1: the description is of class TForm2"},

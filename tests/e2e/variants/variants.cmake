@@ -1,17 +1,32 @@
-# What the failure variants of both end-to-end suites share: the extra sources, and a
-# description in which Button1 is a TThrowingButton, made from the real one so that it
-# follows it.
+# What the failure variants of both end-to-end suites share: the extra sources, and the
+# damaged descriptions, each made from the real one so that it follows it. The texts
+# their boxes must show are in tests/support/expected_program.h.
 set(CALLFORMS_VARIANTS ${CMAKE_CURRENT_LIST_DIR})
 
-# callforms_throwing_button_description(<output file>)
-function(callforms_throwing_button_description output)
+# callforms_variant_descriptions(<folder>): writes into <folder>
+#   throwing_button.form.json  Button1 of the class TThrowingButton (throwing_button.cpp)
+#   unknown_handler.form.json  Button2's handler named Button9Click, which TForm1 lacks
+#   truncated.form.json        the description cut off after its first member
+function(callforms_variant_descriptions folder)
   file(READ ${CALLFORMS_FORM_DESCRIPTION} form_text)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CALLFORMS_FORM_DESCRIPTION})
-  set(button_class "\"class\": \"TButton\"")
-  string(FIND "${form_text}" "${button_class}" at)
-  string(LENGTH "${button_class}" length)
+  callforms_replace_once("${form_text}" "\"class\": \"TButton\"" "\"class\": \"TThrowingButton\""
+                         ${folder}/throwing_button.form.json)
+  callforms_replace_once("${form_text}" "\"Button2Click\"" "\"Button9Click\""
+                         ${folder}/unknown_handler.form.json)
+  string(FIND "${form_text}" "," first_comma)
+  string(SUBSTRING "${form_text}" 0 ${first_comma} head)
+  file(CONFIGURE OUTPUT ${folder}/truncated.form.json CONTENT "${head},\n" @ONLY)
+endfunction()
+
+function(callforms_replace_once text from to output)
+  string(FIND "${text}" "${from}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the form description lacks ${from}")
+  endif()
+  string(LENGTH "${from}" length)
   math(EXPR rest "${at} + ${length}")
-  string(SUBSTRING "${form_text}" 0 ${at} head)
-  string(SUBSTRING "${form_text}" ${rest} -1 tail)
-  file(CONFIGURE OUTPUT ${output} CONTENT "${head}\"class\": \"TThrowingButton\"${tail}" @ONLY)
+  string(SUBSTRING "${text}" 0 ${at} head)
+  string(SUBSTRING "${text}" ${rest} -1 tail)
+  file(CONFIGURE OUTPUT ${output} CONTENT "${head}${to}${tail}" @ONLY)
 endfunction()

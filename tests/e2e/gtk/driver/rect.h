@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "classlib/ui/graphics.h"
+#include "tests/support/expected_program.h"
 
 namespace classlib {
 
@@ -16,6 +17,10 @@ inline std::ostream& operator<<(std::ostream& s, const TRect& r) {
 namespace e2e {
 
 using classlib::TRect;
+
+inline TRect Rect(const callforms::expected::TBounds& b) {
+  return {b.Left, b.Top, b.Width, b.Height};
+}
 
 struct TPoint {
   int X = 0;

@@ -11,17 +11,17 @@ namespace e2e {
 
 namespace {
 
-GtkWidget* BoxShowing(const std::string& text) {
+GtkWidget* BoxShowing(const TBoxText& text) {
   for (GtkWidget* box : Boxes()) {
-    if (BoxText(box) == text) return box;
+    if (text.Matches(BoxText(box))) return box;
   }
   return nullptr;
 }
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
-void CheckBox(TScript& s, TBoxKind kind, const std::string& text, const std::string& owner) {
-  const std::string what = "box " + Quoted(text);
+void CheckBox(TScript& s, TBoxKind kind, const TBoxText& text, const std::string& owner) {
+  const std::string what = "box " + text.Quoted();
   s.CheckEqual(static_cast<int>(Boxes().size()), 1, what + ": boxes on the screen");
   GtkWidget* box = BoxShowing(text);
   if (box == nullptr) return;
@@ -49,33 +49,33 @@ void CheckBox(TScript& s, TBoxKind kind, const std::string& text, const std::str
 
 // Enter and Esc go to the window with the keyboard focus: the box gets it first, as a
 // window manager gives it to a new window.
-void PrepareDismissal(TScript& s, const std::string& text, TDismiss how) {
-  if (how != TDismiss::Enter && how != TDismiss::Escape) return;
-  s.Do("focus the box " + Quoted(text), [text] {
+void PrepareDismissal(TScript& s, const TBoxText& text, TDismissal how) {
+  if (how != TDismissal::Enter && how != TDismissal::Escape) return;
+  s.Do("focus the box " + text.Quoted(), [text] {
     if (GtkWidget* box = BoxShowing(text)) x::Focus(box);
   });
-  s.WaitUntil("the focus in the box " + Quoted(text), [text] {
+  s.WaitUntil("the focus in the box " + text.Quoted(), [text] {
     GtkWidget* box = BoxShowing(text);
     return box != nullptr && gtk_window_has_toplevel_focus(GTK_WINDOW(box));
   });
 }
 
-void DismissNow(const std::string& text, TDismiss how) {
+void DismissNow(const TBoxText& text, TDismissal how) {
   GtkWidget* box = BoxShowing(text);
   if (box == nullptr) return;
   switch (how) {
-    case TDismiss::Click: {
+    case TDismissal::OkButton: {
       const auto buttons = Buttons(box);
       if (!buttons.empty()) x::ClickAt(ScreenCentre(buttons.front()));
       break;
     }
-    case TDismiss::Enter:
+    case TDismissal::Enter:
       x::PressKey(GDK_KEY_Return);
       break;
-    case TDismiss::Escape:
+    case TDismissal::Escape:
       x::PressKey(GDK_KEY_Escape);
       break;
-    case TDismiss::CloseBox:
+    case TDismissal::CloseBox:
       x::RequestClose(box);
       break;
   }
@@ -83,19 +83,11 @@ void DismissNow(const std::string& text, TDismiss how) {
 
 }  // namespace
 
-const char* Name(TDismiss how) {
-  switch (how) {
-    case TDismiss::Click:
-      return "a click on OK";
-    case TDismiss::Enter:
-      return "Enter";
-    case TDismiss::Escape:
-      return "Esc";
-    case TDismiss::CloseBox:
-      return "the close box";
-  }
-  return "?";
+bool TBoxText::Matches(const std::string& shown) const {
+  return Whole ? shown == Text : shown.starts_with(Text);
 }
+
+std::string TBoxText::Quoted() const { return "\"" + Text + (Whole ? "\"" : "...\""); }
 
 int EnvInt(const char* name, int fallback) {
   const char* value = std::getenv(name);
@@ -129,29 +121,29 @@ void PressKeyIn(TScript& s, const std::string& form, unsigned keysym) {
   s.Do(std::string("press ") + gdk_keyval_name(keysym), [keysym] { x::PressKey(keysym); });
 }
 
-void WaitForBox(TScript& s, const std::string& text) {
-  s.WaitUntil("the box " + Quoted(text), [text] {
+void WaitForBox(TScript& s, const TBoxText& text) {
+  s.WaitUntil("the box " + text.Quoted(), [text] {
     GtkWidget* box = BoxShowing(text);
     return box != nullptr && Drawn(box);
   });
 }
 
-void ExpectBox(TScript& s, TBoxKind kind, const std::string& text, const std::string& owner) {
+void ExpectBox(TScript& s, TBoxKind kind, const TBoxText& text, const std::string& owner) {
   WaitForBox(s, text);
-  s.Do("check the box " + Quoted(text),
+  s.Do("check the box " + text.Quoted(),
        [&s, kind, text, owner] { CheckBox(s, kind, text, owner); });
 }
 
-void Dismiss(TScript& s, const std::string& text, TDismiss how) {
-  const std::string what = "dismiss " + Quoted(text) + " with " + Name(how);
+void Dismiss(TScript& s, const TBoxText& text, TDismissal how) {
+  const std::string what = "dismiss " + text.Quoted() + " with " + Name(how);
   PrepareDismissal(s, text, how);
   s.Do(what, [text, how] { DismissNow(text, how); });
   s.WaitUntil(what, [text] { return BoxShowing(text) == nullptr; });
 }
 
-void EndByDismissing(TScript& s, const std::string& text, TDismiss how) {
+void EndByDismissing(TScript& s, const TBoxText& text, TDismissal how) {
   PrepareDismissal(s, text, how);
-  s.Finish("dismiss " + Quoted(text) + " with " + Name(how),
+  s.Finish("dismiss " + text.Quoted() + " with " + Name(how),
            [text, how] { DismissNow(text, how); });
 }
 

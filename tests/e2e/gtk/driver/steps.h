@@ -6,14 +6,25 @@
 #include <string>
 
 #include "tests/e2e/gtk/driver/script.h"
+#include "tests/support/expected_program.h"
 
 namespace e2e {
 
-// Every test program is built as "callforms", so the default title is this.
-inline const std::string kTitle = "callforms";
+// Every test program is built as "callforms", so its boxes carry the program's title.
+inline const std::string kTitle(callforms::expected::kTitle);
+inline const std::string kForm(callforms::expected::kFormName);
 
-enum class TDismiss { Click, Enter, Escape, CloseBox };
-const char* Name(TDismiss how);
+using callforms::expected::TDismissal;
+
+// The text a box must show, whole or (Whole false) how it starts.
+struct TBoxText {
+  TBoxText(std::string text, bool whole = true) : Text(std::move(text)), Whole(whole) {}
+  TBoxText(const char* text) : TBoxText(std::string(text)) {}
+  std::string Text;
+  bool Whole;
+  bool Matches(const std::string& shown) const;
+  std::string Quoted() const;
+};
 
 void WaitForForm(TScript& s, const std::string& title);
 void ClickButton(TScript& s, const std::string& form, const std::string& caption);
@@ -23,11 +34,11 @@ enum class TBoxKind { Plain, Error };
 // Waits for the one box that shows `text`, checks it is a proper box of its kind (its
 // caption, icon, one OK button, modal, owned by `owner` when given, centred on the
 // screen), then dismisses it and waits until it is gone.
-void ExpectBox(TScript& s, TBoxKind kind, const std::string& text, const std::string& owner);
-void WaitForBox(TScript& s, const std::string& text);
-void Dismiss(TScript& s, const std::string& text, TDismiss how);
+void ExpectBox(TScript& s, TBoxKind kind, const TBoxText& text, const std::string& owner);
+void WaitForBox(TScript& s, const TBoxText& text);
+void Dismiss(TScript& s, const TBoxText& text, TDismissal how);
 // The last step of a program that ends once its one box is dismissed.
-void EndByDismissing(TScript& s, const std::string& text, TDismiss how);
+void EndByDismissing(TScript& s, const TBoxText& text, TDismissal how);
 
 // The form's window closed as a user does it; the program must end with no box.
 void CloseFormAndEnd(TScript& s, const std::string& form);

@@ -4,18 +4,19 @@
 #include "tests/e2e/gtk/driver/steps.h"
 
 using namespace e2e;
+namespace expected = callforms::expected;
 
 void BuildScript(TScript& s) {
-  const std::string form = "Form1";
-  WaitForForm(s, form);
-  ClickButton(s, form, "Bez szablonow");
-  ExpectBox(s, TBoxKind::Error, "Click failed.", form);
-  Dismiss(s, "Click failed.", TDismiss::Click);
-  s.Do("the window stays", [&s, form] { s.Check(FindForm(form) != nullptr, "the window"); });
-  ClickButton(s, form, "Z szablonami");
-  for (const char* v : {"10", "11", "12"}) {
-    ExpectBox(s, TBoxKind::Plain, v, form);
-    Dismiss(s, v, TDismiss::Click);
+  const std::string failed(expected::kClickFailureText);
+  WaitForForm(s, kForm);
+  ClickButton(s, kForm, std::string(expected::kButtons[0].Caption));
+  ExpectBox(s, TBoxKind::Error, failed, kForm);
+  Dismiss(s, failed, TDismissal::OkButton);
+  s.Do("the window stays", [&s] { s.Check(FindForm(kForm) != nullptr, "the window"); });
+  ClickButton(s, kForm, std::string(expected::kButtons[1].Caption));
+  for (const std::string& v : expected::Shown(expected::kButtons[1])) {
+    ExpectBox(s, TBoxKind::Plain, v, kForm);
+    Dismiss(s, v, TDismissal::OkButton);
   }
-  CloseFormAndEnd(s, form);
+  CloseFormAndEnd(s, kForm);
 }

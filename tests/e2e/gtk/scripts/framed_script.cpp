@@ -8,22 +8,22 @@
 #include "tests/e2e/gtk/driver/x_input.h"
 
 using namespace e2e;
+namespace expected = callforms::expected;
 
 void BuildScript(TScript& s) {
-  const std::string form = "Form1";
-  WaitForForm(s, form);
+  const auto& first = expected::kButtons[0];
+  WaitForForm(s, kForm);
   // The frame comes a little after the window; its size is taken off then.
-  s.WaitUntil("the frame around the window", [form] { return x::Managed(FindForm(form)); });
-  s.WaitUntil("the outer rectangle", [form] {
-    return x::OuterRect(FindForm(form)) == TRect{192, 125, 870, 640};
-  });
+  s.WaitUntil("the frame around the window", [] { return x::Managed(FindForm(kForm)); });
+  s.WaitUntil("the outer rectangle",
+              [] { return x::OuterRect(FindForm(kForm)) == Rect(expected::kFormBounds); });
   s.Pause(200);
-  s.Do("screenshot", [form] { SaveScreenUnder(FindForm(form), "gtk-main.png"); });
+  s.Do("screenshot", [] { SaveScreenUnder(FindForm(kForm), "gtk-main.png"); });
 
-  ClickButton(s, form, "Bez szablonow");
-  ExpectBox(s, TBoxKind::Plain, "1", form);
+  ClickButton(s, kForm, std::string(first.Caption));
+  ExpectBox(s, TBoxKind::Plain, std::to_string(first.First), kForm);
   s.Pause(200);
-  s.Do("screenshot", [form] { SaveScreenUnder(FindForm(form), "gtk-box.png"); });
-  for (int v = 1; v <= 9; ++v) Dismiss(s, std::to_string(v), TDismiss::CloseBox);
-  CloseFormAndEnd(s, form);
+  s.Do("screenshot", [] { SaveScreenUnder(FindForm(kForm), "gtk-box.png"); });
+  for (const std::string& v : expected::Shown(first)) Dismiss(s, v, TDismissal::CloseBox);
+  CloseFormAndEnd(s, kForm);
 }

@@ -4,7 +4,6 @@
 
 #include <gtk/gtk.h>
 
-#include <array>
 #include <cstdio>
 #include <string>
 
@@ -16,34 +15,24 @@ using namespace e2e;
 
 namespace {
 
-const std::string kForm = "Form1";
-
-struct TButtonLayout {
-  const char* Name;
-  const char* Caption;
-  TRect Laid;  // as the description lays it out, for a text height of 16
-};
-constexpr std::array<TButtonLayout, 3> kButtons{{
-    {"Button1", "Bez szablonow", {24, 16, 113, 25}},
-    {"Button2", "Z szablonami", {24, 56, 113, 25}},
-    {"Button3", "__closure", {24, 96, 113, 25}},
-}};
+namespace expected = callforms::expected;
 
 // v * num / den for positive values, rounded half up: the form's scaling rule.
 int Scale(int v, int num, int den) { return (2 * v * num + den) / (2 * den); }
 
 TRect Scaled(const TRect& r, int textHeight) {
-  if (textHeight == 16) return r;
-  return {Scale(r.Left, textHeight, 16), Scale(r.Top, textHeight, 16),
-          Scale(r.Width, textHeight, 16), Scale(r.Height, textHeight, 16)};
+  constexpr int design = expected::kDesignTextHeight;
+  if (textHeight == design) return r;
+  return {Scale(r.Left, textHeight, design), Scale(r.Top, textHeight, design),
+          Scale(r.Width, textHeight, design), Scale(r.Height, textHeight, design)};
 }
 
 int Channel(double v) { return static_cast<int>(v * 255 + 0.5); }
 
 void CheckWindow(TScript& s, int ppi) {
   GtkWidget* form = FindForm(kForm);
-  s.CheckEqual(x::OuterRect(form), TRect{192, 125, 870, 640}, "the window's outer rectangle");
-  s.CheckEqual(x::WindowName(form), kForm, "the window's title");
+  s.CheckEqual(x::OuterRect(form), Rect(expected::kFormBounds), "the window's outer rectangle");
+  s.CheckEqual(x::WindowName(form), std::string(expected::kFormCaption), "the window's title");
   const TPoint icon = x::IconSize(form);
   s.Check(icon.X == 32 && icon.Y == 32, "the window shows the 32 x 32 MAINICON");
 
@@ -61,52 +50,51 @@ void CheckWindow(TScript& s, int ppi) {
   // The rule: the description's font height, -13 at 120 ppi, rescaled to the screen;
   // the bounds scaled by the text height measured in that font over 16.
   const TFace font = LabelFace(buttons.front());
-  const int pixels = Scale(13, ppi, 120);
+  const int pixels = Scale(-expected::kDesignFontHeight, ppi, expected::kDesignPpi);
   std::printf("font: %s %d px, text height %d at %d ppi\n", font.Family.c_str(), font.Pixels,
               font.LineHeight, ppi);
   for (std::size_t i = 0; i < buttons.size(); ++i) {
-    const TButtonLayout& expected = kButtons[i];
-    const std::string what = std::string("button ") + expected.Name;
-    s.CheckEqual(std::string(gtk_widget_get_name(buttons[i])), std::string(expected.Name),
-                 what + ": name");
-    s.CheckEqual(Caption(buttons[i]), std::string(expected.Caption), what + ": caption");
+    const std::string name(expected::kButtons[i].Name);
+    const std::string caption(expected::kButtons[i].Caption);
+    const std::string what = "button " + name;
+    s.CheckEqual(std::string(gtk_widget_get_name(buttons[i])), name, what + ": name");
+    s.CheckEqual(Caption(buttons[i]), caption, what + ": caption");
     s.CheckEqual(LabelFace(buttons[i]).Pixels, pixels, what + ": font size in pixels");
-    const TRect rect = Scaled(expected.Laid, font.LineHeight);
+    const TRect rect = Scaled(Rect(expected::kButtons[i].Bounds), font.LineHeight);
     s.CheckEqual(RectInWindow(buttons[i]), rect, what + ": rectangle");
-    std::printf("%s \"%s\": (%d,%d) %dx%d\n", expected.Name, expected.Caption, rect.Left, rect.Top,
+    std::printf("%s \"%s\": (%d,%d) %dx%d\n", name.c_str(), caption.c_str(), rect.Left, rect.Top,
                 rect.Width, rect.Height);
   }
   SaveWindow(form, "gtk-main.png");
 }
 
-void ExpectFocus(TScript& s, const char* name) {
-  s.WaitUntil(std::string("the focus on ") + name, [name] {
+void ExpectFocus(TScript& s, std::string_view buttonName) {
+  const std::string name(buttonName);
+  s.WaitUntil("the focus on " + name, [name] {
     GtkWidget* form = FindForm(kForm);
     return form != nullptr && FocusName(form) == name;
   });
 }
 
 // Dismissals take turns, so that every way is used and each lets the sequence go on.
-TDismiss NextDismissal() {
-  static int turn = 0;
-  constexpr std::array kWays{TDismiss::Click, TDismiss::Enter, TDismiss::Escape,
-                             TDismiss::CloseBox};
-  return kWays[turn++ % kWays.size()];
-}
+expected::TDismissalTurns turns;
 
-void Sequence(TScript& s, int first, int last) {
-  for (int v = first; v <= last; ++v) {
-    if (v == 13) continue;
-    ExpectBox(s, TBoxKind::Plain, std::to_string(v), kForm);
-    Dismiss(s, std::to_string(v), NextDismissal());
+// The boxes of a sequence, from the `from`-th on (1 for all of them).
+void Sequence(TScript& s, const expected::TButton& button, std::size_t from = 1) {
+  const auto shown = expected::Shown(button);
+  for (std::size_t i = from - 1; i < shown.size(); ++i) {
+    ExpectBox(s, TBoxKind::Plain, shown[i], kForm);
+    Dismiss(s, shown[i], turns.Next());
   }
 }
+
+std::string CaptionOf(const expected::TButton& button) { return std::string(button.Caption); }
 
 // With a box open the form takes no input: clicks on the other buttons, the close box
 // and the keyboard start nothing, and the same box stays.
 void HoldOff(TScript& s, const std::string& text) {
-  ClickButton(s, kForm, "Z szablonami");
-  ClickButton(s, kForm, "__closure");
+  ClickButton(s, kForm, CaptionOf(expected::kButtons[1]));
+  ClickButton(s, kForm, CaptionOf(expected::kButtons[2]));
   s.Do("close the window", [] { x::RequestClose(FindForm(kForm)); });
   s.Pause(300);
   s.Do("nothing started", [&s, text] {
@@ -120,42 +108,45 @@ void HoldOff(TScript& s, const std::string& text) {
 }  // namespace
 
 void BuildScript(TScript& s) {
-  const int ppi = EnvInt("E2E_PPI", 120);
+  const int ppi = EnvInt("E2E_PPI", expected::kDesignPpi);
+  const auto& [plain, generic, closure] = expected::kButtons;
 
   WaitForForm(s, kForm);
   s.Do("the window and its buttons", [&s, ppi] { CheckWindow(s, ppi); });
 
+  // The focus starts on the first button; Tab goes round in the tab order.
   s.Do("focus the window", [] { x::Focus(FindForm(kForm)); });
-  ExpectFocus(s, "Button1");
-  for (const char* next : {"Button2", "Button3", "Button1"}) {
+  ExpectFocus(s, plain.Name);
+  for (const auto& next : {generic, closure, plain}) {
     s.Do("press Tab", [] { x::PressKey(GDK_KEY_Tab); });
-    ExpectFocus(s, next);
+    ExpectFocus(s, next.Name);
   }
 
-  ClickButton(s, kForm, "Bez szablonow");
-  ExpectBox(s, TBoxKind::Plain, "1", kForm);
-  HoldOff(s, "1");
+  ClickButton(s, kForm, CaptionOf(plain));
+  const std::string first = std::to_string(plain.First);
+  ExpectBox(s, TBoxKind::Plain, first, kForm);
+  HoldOff(s, first);
   s.Do("screenshots of a box", [] {
     if (GtkWidget* box = OnlyBox()) SaveWindow(box, "gtk-box-alone.png");
     SaveScreenUnder(FindForm(kForm), "gtk-box.png");
   });
-  Dismiss(s, "1", NextDismissal());
-  Sequence(s, 2, 9);
+  Dismiss(s, first, turns.Next());
+  Sequence(s, plain, 2);
 
-  ClickButton(s, kForm, "Z szablonami");
-  Sequence(s, 10, 12);
-  ClickButton(s, kForm, "__closure");
-  Sequence(s, 14, 15);
+  ClickButton(s, kForm, CaptionOf(generic));
+  Sequence(s, generic);
+  ClickButton(s, kForm, CaptionOf(closure));
+  Sequence(s, closure);
 
   // A second click runs the sequence again; so does the keyboard.
-  ClickButton(s, kForm, "__closure");
-  Sequence(s, 14, 15);
+  ClickButton(s, kForm, CaptionOf(closure));
+  Sequence(s, closure);
   PressKeyIn(s, kForm, GDK_KEY_Tab);
-  ExpectFocus(s, "Button1");
+  ExpectFocus(s, plain.Name);
   s.Do("press Tab", [] { x::PressKey(GDK_KEY_Tab); });
-  ExpectFocus(s, "Button2");
+  ExpectFocus(s, generic.Name);
   s.Do("press space", [] { x::PressKey(GDK_KEY_space); });
-  Sequence(s, 10, 12);
+  Sequence(s, generic);
 
   CloseFormAndEnd(s, kForm);
 }
