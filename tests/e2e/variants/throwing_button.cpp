@@ -4,6 +4,7 @@
 #include "classlib/core/exceptions.h"
 #include "classlib/ui/application.h"
 #include "classlib/ui/button.h"
+#include "tests/support/expected_program.h"
 
 namespace {
 
@@ -13,7 +14,9 @@ class TThrowingButton : public classlib::TButton {
   using TButton::TButton;
   const classlib::TClassInfo& ClassInfo() const override { return StaticClass; }
 
-  void Click() override { throw classlib::Exception("Click failed"); }
+  void Click() override {
+    throw classlib::Exception(std::string(callforms::expected::kClickFailure));
+  }
 };
 
 const classlib::TClassInfo TThrowingButton::StaticClass{

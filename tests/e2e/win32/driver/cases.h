@@ -9,7 +9,7 @@ struct TOptions {
   int Ppi = 120;
   std::string Icon;         // the .ico that the window must show (Unix path), if any
   std::string Shots;        // folder for screenshots (Unix path), if any
-  std::wstring Text;        // the expected error text
+  std::string Variant;      // the failure variant under test (a start failure's name)
   std::string Description;  // the form description the program carries (Unix path)
 };
 

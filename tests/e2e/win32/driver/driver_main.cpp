@@ -1,11 +1,12 @@
 // The end-to-end driver: a Windows program that runs the real program under test and
 // acts on it as a user would, through the Win32 API and real input.
 //
-//   callforms_e2e CASE --program=EXE [--ppi=N] [--icon=ICO] [--shots=DIR] [--text=TEXT]
+//   callforms_e2e CASE --program=EXE [--ppi=N] [--icon=ICO] [--shots=DIR] [--variant=NAME]
 //                 [--description=JSON]
 //
-// CASE is resources, layout, sequences, modality, start-error or click-error. Paths are
-// Unix paths.
+// CASE is resources, layout, sequences, modality, start-error or click-error; a
+// start-error's variant names what it expects (tests/support/expected_program.h). Paths
+// are Unix paths.
 // With --ppi the case runs at that density (a second run of this driver, see density.h).
 
 #include <cstdlib>
@@ -33,7 +34,7 @@ int main(int argc, char** argv) {
   SetProcessDPIAware();
   if (argc < 2 || !kCases.contains(argv[1])) {
     Log("usage: callforms_e2e resources|layout|sequences|modality|start-error|click-error "
-        "--program=EXE [--ppi=N] [--icon=ICO] [--shots=DIR] [--text=TEXT] [--description=JSON]");
+        "--program=EXE [--ppi=N] [--icon=ICO] [--shots=DIR] [--variant=NAME] [--description=JSON]");
     return 2;
   }
   const std::string name = argv[1];
@@ -52,8 +53,8 @@ int main(int argc, char** argv) {
       options.Icon = v;
     } else if (const char* v = value("shots")) {
       options.Shots = v;
-    } else if (const char* v = value("text")) {
-      options.Text = e2e::Widen(v);
+    } else if (const char* v = value("variant")) {
+      options.Variant = v;
     } else if (const char* v = value("description")) {
       options.Description = v;
     } else {

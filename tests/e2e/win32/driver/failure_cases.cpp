@@ -8,6 +8,8 @@ namespace e2e {
 using namespace std::chrono_literals;
 
 void StartErrorCase(const TOptions& o) {
+  const expected::TStartFailure* failure = expected::FindStartFailure(o.Variant);
+  Expect(failure != nullptr, "no variant " + o.Variant + " fails at the start");
   TProgramRun run(o.Program);
   HWND box = nullptr;
   WaitUntil(
@@ -20,9 +22,13 @@ void StartErrorCase(const TOptions& o) {
         return true;
       },
       15s, "the error box");
-  ExpectBox(box, kTitle, o.Text, TIcon::Error, nullptr);
-  Log("error box " + Describe(o.Text) + " with the error icon, no main window");
-  Dismiss(box, TDismissal::OkButton);
+  const std::wstring text = BoxText(box);
+  Expect(Matches(*failure, Narrow(text)), "the error box reads " + Describe(text) + ", not " +
+                                              (failure->WholeText ? "" : "a text starting ") +
+                                              "\"" + std::string(failure->Text) + "\"");
+  ExpectBox(box, kTitle, text, TIcon::Error, nullptr);
+  Log("error box " + Describe(text) + " with the error icon, no main window");
+  Dismiss(box, DismissalOf(*failure));
   WaitUntil([&] { return run.Boxes().empty(); }, 5s, "the box to go");
   ExpectEq(run.WaitForExitWithoutBox(), DWORD{0}, "exit code");
   Expect(run.MainWindow() == nullptr, "a main window showed up");
@@ -32,16 +38,19 @@ void StartErrorCase(const TOptions& o) {
 void ClickErrorCase(const TOptions& o) {
   TProgramRun run(o.Program);
   const HWND main = run.WaitForMainWindow();
-  ClickCentre(ButtonCaptioned(main, L"Bez szablonow"));
-  const HWND box = run.WaitForBox(o.Text);
-  ExpectBox(box, kTitle, o.Text, TIcon::Error, main);
-  Log("click: error box " + Describe(o.Text) + " with the error icon");
+  const auto& plain = expected::kButtons[0];
+  const auto& generic = expected::kButtons[1];
+  const std::wstring text = Widen(expected::kClickFailureText);
+  ClickCentre(ButtonCaptioned(main, plain));
+  const HWND box = run.WaitForBox(text);
+  ExpectBox(box, kTitle, text, TIcon::Error, main);
+  Log("click: error box " + Describe(text) + " with the error icon");
   Dismiss(box, TDismissal::Enter);
   WaitUntil([&] { return run.Boxes().empty(); }, 5s, "the box to go");
   run.ExpectNoBox(300ms);
   Expect(run.MainWindow() == main && IsWindowEnabled(main), "the main window did not stay");
-  std::vector<TDismissal> ways{TDismissal::OkButton, TDismissal::Escape, TDismissal::CloseBox};
-  RunSequence(run, main, L"Z szablonami", {10, 11, 12}, ways);
+  expected::TDismissalTurns ways(TDismissal::Escape);
+  RunSequence(run, main, generic, ways);
   CloseMainWindow(run, main);
 }
 

@@ -13,18 +13,14 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// The description's layout, made at 120 pixels per inch with a text height of 16.
-constexpr int kDesignPpi = 120;
-constexpr int kDesignTextHeight = 16;
-constexpr int kDesignFontHeight = -13;
-constexpr RECT kOuter{192, 125, 192 + 870, 125 + 640};
-struct TDesignButton {
-  const wchar_t* Caption;
-  RECT Bounds;
-};
-constexpr std::array kButtons{TDesignButton{L"Bez szablonow", {24, 16, 24 + 113, 16 + 25}},
-                              TDesignButton{L"Z szablonami", {24, 56, 24 + 113, 56 + 25}},
-                              TDesignButton{L"__closure", {24, 96, 24 + 113, 96 + 25}}};
+using expected::kButtons;
+using expected::kDesignFontHeight;
+using expected::kDesignPpi;
+using expected::kDesignTextHeight;
+
+RECT Rect(const expected::TBounds& b) {
+  return {b.Left, b.Top, b.Left + b.Width, b.Top + b.Height};
+}
 
 // The text height of the form's font at this density, measured as the program does.
 int MeasuredTextHeight(int ppi) {
@@ -32,7 +28,7 @@ int MeasuredTextHeight(int ppi) {
       ppi == kDesignPpi ? kDesignFontHeight : MulDiv(kDesignFontHeight, ppi, kDesignPpi);
   const HFONT font = CreateFontW(height, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET,
                                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                 DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
+                                 DEFAULT_PITCH | FF_DONTCARE, Widen(expected::kFontName).c_str());
   const HDC screen = GetDC(nullptr);
   const HGDIOBJ old = SelectObject(screen, font);
   std::array<wchar_t, LF_FACESIZE> face{};
@@ -42,7 +38,7 @@ int MeasuredTextHeight(int ppi) {
   SelectObject(screen, old);
   ReleaseDC(nullptr, screen);
   DeleteObject(font);
-  ExpectEq(std::wstring(face.data()), L"MS Sans Serif", "the face that the prefix gives");
+  ExpectEq(std::wstring(face.data()), Widen(expected::kFontName), "the face that the prefix gives");
   Log("font height " + std::to_string(height) + " at " + std::to_string(ppi) +
       " ppi: text height " + std::to_string(extent.cy));
   return extent.cy;
@@ -65,10 +61,10 @@ void LayoutCase(const TOptions& o) {
   Log("start-up: " + std::to_string(static_cast<int>(run.MillisecondsSinceStart())) +
       " ms from process start to the main window");
 
-  ExpectEq(WindowText(main), L"Form1", "caption");
+  ExpectEq(WindowText(main), Widen(expected::kFormCaption), "caption");
   RECT outer;
   GetWindowRect(main, &outer);
-  ExpectEq(outer, kOuter, "the main window's outer bounds");
+  ExpectEq(outer, Rect(expected::kFormBounds), "the main window's outer bounds");
 
   const int textHeight = MeasuredTextHeight(o.Ppi);
   if (o.Ppi == kDesignPpi) ExpectEq(textHeight, kDesignTextHeight, "text height at 120 ppi");
@@ -77,10 +73,11 @@ void LayoutCase(const TOptions& o) {
   for (std::size_t i = 0; i < kButtons.size(); ++i) {
     const std::string which = "button " + std::to_string(i + 1);
     ExpectEq(ClassName(children[i]), L"Button", which + ": class");
-    ExpectEq(WindowText(children[i]), kButtons[i].Caption, which + ": caption");
-    const RECT expected = Scaled(kButtons[i].Bounds, textHeight);
-    ExpectEq(ClientBounds(children[i]), expected, which + ": bounds");
-    Log(which + " " + Describe(std::wstring(kButtons[i].Caption)) + " at " + Describe(expected));
+    const std::wstring caption = Widen(kButtons[i].Caption);
+    ExpectEq(WindowText(children[i]), caption, which + ": caption");
+    const RECT bounds = Scaled(Rect(kButtons[i].Bounds), textHeight);
+    ExpectEq(ClientBounds(children[i]), bounds, which + ": bounds");
+    Log(which + " " + Describe(caption) + " at " + Describe(bounds));
   }
 
   // Focus starts on the first button; Tab goes round in the tab order.

@@ -29,24 +29,25 @@ RECT ClientBounds(HWND child) {
   return r;
 }
 
-void RunSequence(TProgramRun& run, HWND main, const std::wstring& button,
-                 const std::vector<int>& values, std::vector<TDismissal>& ways,
-                 const TBoxHook& onBox) {
-  Log("click " + Describe(button));
-  ClickCentre(ButtonCaptioned(main, button));
-  FollowSequence(run, main, values, ways, onBox);
+HWND ButtonCaptioned(HWND main, const expected::TButton& button) {
+  return ButtonCaptioned(main, Widen(button.Caption));
 }
 
-void FollowSequence(TProgramRun& run, HWND main, const std::vector<int>& values,
-                    std::vector<TDismissal>& ways, const TBoxHook& onBox) {
-  for (const int value : values) {
+void RunSequence(TProgramRun& run, HWND main, const expected::TButton& button,
+                 expected::TDismissalTurns& ways, const TBoxHook& onBox) {
+  Log("click \"" + std::string(button.Caption) + "\"");
+  ClickCentre(ButtonCaptioned(main, button));
+  FollowSequence(run, main, button.First, button.Last, ways, onBox);
+}
+
+void FollowSequence(TProgramRun& run, HWND main, int first, int last,
+                    expected::TDismissalTurns& ways, const TBoxHook& onBox) {
+  for (int value = first; value <= last; ++value) {
     const std::wstring text = std::to_wstring(value);
     const HWND box = run.WaitForBox(text);
     ExpectBox(box, kTitle, text, TIcon::None, main);
     if (onBox) onBox(value, box);
-    const TDismissal how = ways.front();
-    ways.erase(ways.begin());
-    ways.push_back(how);
+    const TDismissal how = ways.Next();
     Log("  box " + std::to_string(value) + ", dismissed by " + Name(how));
     Dismiss(box, how);
   }

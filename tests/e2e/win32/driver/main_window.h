@@ -6,12 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "e2e.h"
 #include "message_box.h"
 #include "program_run.h"
+#include "tests/support/expected_program.h"
 
 namespace e2e {
 
-inline constexpr wchar_t kTitle[] = L"callforms";  // the program's default title
+namespace expected = callforms::expected;
+
+// The program's default title, which its boxes carry.
+inline const std::wstring kTitle = Widen(expected::kTitle);
 
 // The main window's child windows, in z order (for buttons, the order they were made).
 std::vector<HWND> Children(HWND main);
@@ -23,14 +28,14 @@ RECT ClientBounds(HWND child);
 // Called with each box of a sequence before it is dismissed.
 using TBoxHook = std::function<void(int value, HWND box)>;
 
-// Goes through the boxes of a running sequence, one value each, dismissing them in turn
-// in the ways given (cycling); then checks that no further box comes.
-void FollowSequence(TProgramRun& run, HWND main, const std::vector<int>& values,
-                    std::vector<TDismissal>& ways, const TBoxHook& onBox = {});
+// Goes through the boxes of a running sequence, showing first to last, dismissing them
+// in the ways' turn; then checks that no further box comes.
+void FollowSequence(TProgramRun& run, HWND main, int first, int last,
+                    expected::TDismissalTurns& ways, const TBoxHook& onBox = {});
 // Clicks the button, then follows its sequence.
-void RunSequence(TProgramRun& run, HWND main, const std::wstring& button,
-                 const std::vector<int>& values, std::vector<TDismissal>& ways,
-                 const TBoxHook& onBox = {});
+void RunSequence(TProgramRun& run, HWND main, const expected::TButton& button,
+                 expected::TDismissalTurns& ways, const TBoxHook& onBox = {});
+HWND ButtonCaptioned(HWND main, const expected::TButton& button);
 
 // The user's close: the title bar's close box. The process must end with 0 and no box.
 void CloseMainWindow(TProgramRun& run, HWND main);

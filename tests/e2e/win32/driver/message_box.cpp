@@ -133,20 +133,6 @@ void ExpectBox(HWND box, const std::wstring& caption, const std::wstring& text, 
   if (owner != nullptr) Expect(!IsWindowEnabled(owner), which + ": its owner takes input");
 }
 
-const char* Name(TDismissal how) {
-  switch (how) {
-    case TDismissal::OkButton:
-      return "OK button";
-    case TDismissal::Enter:
-      return "Enter";
-    case TDismissal::Escape:
-      return "Esc";
-    case TDismissal::CloseBox:
-      return "close box";
-  }
-  return "?";
-}
-
 void Dismiss(HWND box, TDismissal how) {
   switch (how) {
     case TDismissal::OkButton:

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/expected_program.h"
+
 namespace e2e {
 
 // What a message box of another process shows, read through the Win32 API.
@@ -27,8 +29,7 @@ enum class TIcon { None, Error };
 void ExpectBox(HWND box, const std::wstring& caption, const std::wstring& text, TIcon icon,
                HWND owner);
 
-enum class TDismissal { OkButton, Enter, Escape, CloseBox };
-const char* Name(TDismissal how);
+using callforms::expected::TDismissal;
 void Dismiss(HWND box, TDismissal how);
 
 }  // namespace e2e

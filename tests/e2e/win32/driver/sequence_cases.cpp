@@ -8,19 +8,11 @@ namespace e2e {
 
 using namespace std::chrono_literals;
 
-namespace {
-
-const std::vector<int> kPlain{1, 2, 3, 4, 5, 6, 7, 8, 9};
-const std::vector<int> kGeneric{10, 11, 12};
-const std::vector<int> kClosure{14, 15};
-
-}  // namespace
-
 void SequencesCase(const TOptions& o) {
   TProgramRun run(o.Program);
   const HWND main = run.WaitForMainWindow();
-  std::vector<TDismissal> ways{TDismissal::OkButton, TDismissal::Enter, TDismissal::Escape,
-                               TDismissal::CloseBox};
+  expected::TDismissalTurns ways;
+  const auto& [plain, generic, closure] = expected::kButtons;
   const TBoxHook shot = [&](int value, HWND) {
     if (value == 7 && !o.Shots.empty()) {
       RECT outer;
@@ -29,9 +21,9 @@ void SequencesCase(const TOptions& o) {
     }
   };
   for (int round = 1; round <= 2; ++round) {
-    RunSequence(run, main, L"Bez szablonow", kPlain, ways, round == 1 ? shot : TBoxHook{});
-    RunSequence(run, main, L"Z szablonami", kGeneric, ways);
-    RunSequence(run, main, L"__closure", kClosure, ways);
+    RunSequence(run, main, plain, ways, round == 1 ? shot : TBoxHook{});
+    RunSequence(run, main, generic, ways);
+    RunSequence(run, main, closure, ways);
   }
   CloseMainWindow(run, main);
 }
@@ -39,16 +31,18 @@ void SequencesCase(const TOptions& o) {
 void ModalityCase(const TOptions& o) {
   TProgramRun run(o.Program);
   const HWND main = run.WaitForMainWindow();
-  ClickCentre(ButtonCaptioned(main, L"Bez szablonow"));
-  const HWND box = run.WaitForBox(L"1");
-  ExpectBox(box, kTitle, L"1", TIcon::None, main);
+  const auto& [plain, generic, closure] = expected::kButtons;
+  const std::wstring first = std::to_wstring(plain.First);
+  ClickCentre(ButtonCaptioned(main, plain));
+  const HWND box = run.WaitForBox(first);
+  ExpectBox(box, kTitle, first, TIcon::None, main);
 
-  ClickCentre(ButtonCaptioned(main, L"Z szablonami"));
-  ClickCentre(ButtonCaptioned(main, L"__closure"));
+  ClickCentre(ButtonCaptioned(main, generic));
+  ClickCentre(ButtonCaptioned(main, closure));
   Pause(300ms);
   Expect(run.Boxes() == std::vector<HWND>{box}, "a click under the box started something");
-  ExpectEq(BoxText(box), L"1", "the box after clicks on other buttons");
-  Log("clicks on the other buttons under box 1: nothing started");
+  ExpectEq(BoxText(box), first, "the box after clicks on other buttons");
+  Log("clicks on the other buttons under the first box: nothing started");
 
   ClickCloseBox(main);
   Pause(300ms);
@@ -57,13 +51,12 @@ void ModalityCase(const TOptions& o) {
   Pause(300ms);
   Expect(run.Running() && run.MainWindow() == main, "the main window closed under the box");
   Expect(run.Boxes() == std::vector<HWND>{box}, "closing the main window changed the box");
-  Log("the main window's close box and SC_CLOSE under box 1: the window stays");
+  Log("the main window's close box and SC_CLOSE under the first box: the window stays");
 
-  std::vector<TDismissal> ways{TDismissal::Escape, TDismissal::CloseBox, TDismissal::OkButton,
-                               TDismissal::Enter};
+  expected::TDismissalTurns ways(TDismissal::Escape);
   Dismiss(box, TDismissal::OkButton);
-  // The sequence goes on from 2, and ends at 9 with nothing queued behind it.
-  FollowSequence(run, main, {2, 3, 4, 5, 6, 7, 8, 9}, ways);
+  // The sequence goes on from the second box, and ends with nothing queued behind it.
+  FollowSequence(run, main, plain.First + 1, plain.Last, ways);
   CloseMainWindow(run, main);
 }
 
