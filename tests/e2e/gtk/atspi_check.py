@@ -1,5 +1,6 @@
-"""atspi_check.py PROGRAM: reads PROGRAM's window and boxes through the accessibility
-bus, as a screen reader does, and works them through it.
+"""atspi_check.py PROGRAM PRINT_EXPECTED: reads PROGRAM's window and boxes through the
+accessibility bus, as a screen reader does, and works them through it. PRINT_EXPECTED
+prints what the program must show.
 
 Run inside a D-Bus session of its own (dbus-run-session) on a display of its own. The
 buttons must be found by role and name, the box's number read from its text, and the
@@ -8,6 +9,7 @@ manager's close box does and the program must end with 0.
 """
 
 import ctypes
+import json
 import subprocess
 import sys
 import time
@@ -17,7 +19,6 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
-CAPTIONS = ["Bez szablonow", "Z szablonami", "__closure"]
 failures = []
 
 
@@ -115,29 +116,33 @@ def click(node):
 
 
 def main():
+    expected = json.loads(subprocess.check_output([sys.argv[2]]))
+    title, caption = expected["title"], expected["form"]
+    captions = [b["caption"] for b in expected["buttons"]]
+
     program = subprocess.Popen([sys.argv[1]])
-    app = wait_for("the program on the accessibility bus", lambda: application("callforms"))
-    form = wait_for("the frame Form1", lambda: window(app, Atspi.Role.FRAME, "Form1"))
+    app = wait_for("the program on the accessibility bus", lambda: application(title))
+    form = wait_for(f"the frame {caption}", lambda: window(app, Atspi.Role.FRAME, caption))
 
     buttons = wait_for("three buttons", lambda: [
         n for n in descendants(form) if n.get_role() == Atspi.Role.PUSH_BUTTON] or None)
     names = [b.get_name() for b in buttons]
-    check(names == CAPTIONS, f"buttons read {names}, expected {CAPTIONS}")
+    check(names == captions, f"buttons read {names}, expected {captions}")
 
-    for button, numbers in zip(buttons, (range(1, 10), range(10, 13), range(14, 16))):
+    for button, shows in zip(buttons, (b["shows"] for b in expected["buttons"])):
         click(button)
-        for number in map(str, numbers):
+        for number in shows:
             box = wait_for(f"a box reading {number}",
                            lambda n=number: next((b for b in boxes(app) if box_text(b) == n), None))
             print(f"box {box.get_name()!r} reads {box_text(box)!r}", flush=True)
-            check(box.get_name() == "callforms", f"box caption {box.get_name()!r}")
+            check(box.get_name() == title, f"box caption {box.get_name()!r}")
             ok = [n for n in descendants(box) if n.get_role() == Atspi.Role.PUSH_BUTTON]
             check([b.get_name() for b in ok] == ["OK"], f"box buttons {[b.get_name() for b in ok]}")
             click(ok[0])
             wait_for(f"the box {number} to go",
                      lambda n=number: all(box_text(b) != n for b in boxes(app)))
 
-    close_x_window("Form1")
+    close_x_window(caption)
     status = program.wait(timeout=20)
     check(status == 0, f"exit code {status}")
     if failures:

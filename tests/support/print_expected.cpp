@@ -1,0 +1,20 @@
+// Prints what the program must show (expected_program.h) as JSON, for the checks that
+// are not written in C++.
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <string>
+
+#include "tests/support/expected_program.h"
+
+int main() {
+  namespace expected = callforms::expected;
+  nlohmann::json buttons = nlohmann::json::array();
+  for (const auto& b : expected::kButtons) {
+    buttons.push_back({{"name", b.Name}, {"caption", b.Caption}, {"shows", expected::Shown(b)}});
+  }
+  const nlohmann::json all{
+      {"title", expected::kTitle}, {"form", expected::kFormCaption}, {"buttons", buttons}};
+  std::puts(all.dump(2).c_str());
+  return 0;
+}
