@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "classlib/core/closure.h"
-#include "classlib/ui/graphics.h"
+#include "classlib/core/graphics.h"
 
 namespace classlib {
 

@@ -52,7 +52,7 @@ void TForm1::Button2Click(classlib::TObject*) {
 }
 
 void TForm1::Button3Click(classlib::TObject*) {
-  TCallee local;
+  const TCallee local;
   const TIntClosure closure = TIntClosure::Bind<&TCallee::Echo>(&local);
   ShowResult(closure(14));
   ShowViaClosure(closure, 15);

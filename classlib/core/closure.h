@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <type_traits>
 #include <utility>
 
@@ -14,7 +15,7 @@ struct MethodClass<R (C::*)(A...)> {
 };
 template <class C, class R, class... A>
 struct MethodClass<R (C::*)(A...) const> {
-  using Type = C;
+  using Type = const C;
 };
 template <class C, class R, class... A>
 struct MethodClass<R (C::*)(A...) noexcept> {
@@ -22,7 +23,7 @@ struct MethodClass<R (C::*)(A...) noexcept> {
 };
 template <class C, class R, class... A>
 struct MethodClass<R (C::*)(A...) const noexcept> {
-  using Type = C;
+  using Type = const C;
 };
 }  // namespace detail
 
@@ -32,7 +33,9 @@ class Closure;
 // A bound method: an object pointer and a thunk that calls one method on it.
 // - Two words, trivially copyable, never allocates; copies call the same object.
 // - Does not own or keep alive the object; the binder guarantees it outlives the calls.
-// - Default-constructed it is empty (false); calling an empty closure is undefined.
+// - A const method binds to a pointer to const.
+// - Default-constructed it is empty (false); calling an empty closure asserts in debug
+//   builds and is undefined otherwise.
 template <class R, class... A>
 class Closure<R(A...)> {
  public:
@@ -42,12 +45,17 @@ class Closure<R(A...)> {
   static Closure Bind(typename detail::MethodClass<decltype(Method)>::Type* object) {
     using T = typename detail::MethodClass<decltype(Method)>::Type;
     static_assert(std::is_invocable_r_v<R, decltype(Method), T*, A...>);
-    return Closure(object, [](void* self, A... args) -> R {
-      return (static_cast<T*>(self)->*Method)(std::forward<A>(args)...);
-    });
+    // Stored without const; the thunk gives it back before calling.
+    return Closure(const_cast<void*>(static_cast<const void*>(object)),
+                   [](void* self, A... args) -> R {
+                     return (static_cast<T*>(self)->*Method)(std::forward<A>(args)...);
+                   });
   }
 
-  R operator()(A... args) const { return FThunk(FObject, std::forward<A>(args)...); }
+  R operator()(A... args) const {
+    assert(FThunk != nullptr && "called an empty Closure");
+    return FThunk(FObject, std::forward<A>(args)...);
+  }
 
   explicit operator bool() const { return FThunk != nullptr; }
   void* Object() const { return FObject; }

@@ -85,18 +85,44 @@ const TClassInfo* ResolveClass(const TClassInfo& root, std::string_view name) {
   return FindClass(name);
 }
 
-}  // namespace
-
-void TReader::Read(std::string_view text, TComponent& root) {
-  const String rootClass(root.ClassName());
-  Json description;
+// The parser's message without its "[json.exception...] " prefix.
+Json Parse(std::string_view text, const String& rootClass) {
   try {
-    description = Json::parse(text);
+    return Json::parse(text);
   } catch (const Json::exception& e) {
     String what = e.what();
     if (const auto cut = what.find("] "); cut != String::npos) what.erase(0, cut + 2);
     Fail(rootClass, "not a valid description: " + what);
   }
+}
+
+// One entry of "children": made through its class, owned by the root, stored in the
+// root's published field of its name, then given its properties.
+void ReadChild(const Json& child, TComponent& root, TReader& reader, const String& rootName) {
+  if (!child.is_object()) Fail(rootName, "a child is not an object");
+  ExpectOnlyKeys(child, {"object", "class", "properties"}, rootName);
+  const String name = Member(child, "object", Json::value_t::string, rootName).get<String>();
+  const String where = rootName + "." + name;
+  const String cls = Member(child, "class", Json::value_t::string, where).get<String>();
+
+  const TClassInfo* info = ResolveClass(root.ClassInfo(), cls);
+  if (info == nullptr || info->Create == nullptr) Fail(where, "class " + cls + " not found");
+  const TPublishedField* field = root.ClassInfo().FindField(name);
+  if (field == nullptr) Fail(where, "field " + name + " not found in " + String(root.ClassName()));
+  if (!info->InheritsFrom(*field->Class)) Fail(where, "field " + name + " is not of class " + cls);
+  if (root.FindComponent(name) != nullptr) Fail(where, "the name is used twice");
+
+  TComponent& component = root.InsertComponent(info->Create(&root));
+  component.SetName(name);
+  field->Assign(root, component);
+  ReadProperties(child, component, reader, where);
+}
+
+}  // namespace
+
+void TReader::Read(std::string_view text, TComponent& root) {
+  const String rootClass(root.ClassName());
+  const Json description = Parse(text, rootClass);
   if (!description.is_object()) Fail(rootClass, "the description is not an object");
   ExpectOnlyKeys(description, {"object", "class", "properties", "children"}, rootClass);
 
@@ -113,27 +139,7 @@ void TReader::Read(std::string_view text, TComponent& root) {
 
   if (const auto children = description.find("children"); children != description.end()) {
     if (!children->is_array()) Fail(rootName, "\"children\" has the wrong type");
-    for (const Json& child : *children) {
-      if (!child.is_object()) Fail(rootName, "a child is not an object");
-      ExpectOnlyKeys(child, {"object", "class", "properties"}, rootName);
-      const String name = Member(child, "object", Json::value_t::string, rootName).get<String>();
-      const String where = rootName + "." + name;
-      const String cls = Member(child, "class", Json::value_t::string, where).get<String>();
-
-      const TClassInfo* info = ResolveClass(root.ClassInfo(), cls);
-      if (info == nullptr || info->Create == nullptr) Fail(where, "class " + cls + " not found");
-      const TPublishedField* field = root.ClassInfo().FindField(name);
-      if (field == nullptr) Fail(where, "field " + name + " not found in " + rootClass);
-      if (!info->InheritsFrom(*field->Class)) {
-        Fail(where, "field " + name + " is not of class " + cls);
-      }
-      if (root.FindComponent(name) != nullptr) Fail(where, "the name is used twice");
-
-      TComponent& component = root.InsertComponent(info->Create(&root));
-      component.SetName(name);
-      field->Assign(root, component);
-      ReadProperties(child, component, reader, where);
-    }
+    for (const Json& child : *children) ReadChild(child, root, reader, rootName);
   }
 
   for (const auto& component : root.Components()) component->Loaded();

@@ -1,6 +1,7 @@
 #include "classlib/core/property_value.h"
 
 #include "classlib/core/exceptions.h"
+#include "classlib/core/property_table.h"
 
 namespace classlib {
 
@@ -17,6 +18,15 @@ bool TPropertyValue::AsBoolean() const { return Expect<bool>(*this, "true or fal
 const String& TPropertyValue::AsString() const { return Expect<String>(*this, "a string"); }
 const std::vector<String>& TPropertyValue::AsSet() const {
   return Expect<std::vector<String>>(*this, "a list of names");
+}
+
+int ReadNamedValue(const TPropertyValue& value, std::span<const TNamedValue> names) {
+  if (const auto* number = std::get_if<std::int32_t>(&value.Value)) return *number;
+  const String& name = value.AsString();
+  for (const TNamedValue& n : names) {
+    if (n.Name == name) return n.Value;
+  }
+  throw EReadError("unknown value " + name);
 }
 
 }  // namespace classlib

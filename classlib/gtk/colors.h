@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "classlib/ui/graphics.h"
+#include "classlib/core/graphics.h"
 
 namespace classlib::gtk {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "classlib/core/graphics.h"
 #include "classlib/gtk/gobject_ptr.h"
-#include "classlib/ui/graphics.h"
 
 namespace classlib::gtk {
 

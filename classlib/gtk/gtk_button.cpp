@@ -1,6 +1,6 @@
 #include "classlib/gtk/gtk_button.h"
 
-#include "classlib/gtk/callback_guard.h"
+#include "classlib/core/native_guard.h"
 #include "classlib/gtk/font.h"
 
 namespace classlib::gtk {
@@ -21,7 +21,7 @@ TGtkButton::TGtkButton(GtkFixed* parent, const TNativeButtonParams& params, cons
 }
 
 void TGtkButton::OnClicked(GtkButton*, gpointer self) {
-  Guarded([self] { static_cast<TGtkButton*>(self)->FOnClick(); });
+  CallGuarded([self] { static_cast<TGtkButton*>(self)->FOnClick(); });
 }
 
 }  // namespace classlib::gtk

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "classlib/gtk/callback_guard.h"
+#include "classlib/core/native_guard.h"
 #include "classlib/gtk/colors.h"
 #include "classlib/gtk/gtk_button.h"
 
@@ -77,12 +77,12 @@ void TGtkForm::AppendToFocusChain(GtkWidget* widget) {
 
 // The user's close: the class library decides; the window stays until it is destroyed.
 gboolean TGtkForm::OnDeleteEvent(GtkWidget*, GdkEvent*, gpointer self) {
-  Guarded([self] { static_cast<TGtkForm*>(self)->FOnClose(); });
+  CallGuarded([self] { static_cast<TGtkForm*>(self)->FOnClose(); });
   return TRUE;
 }
 
 gboolean TGtkForm::OnMapEvent(GtkWidget*, GdkEvent*, gpointer self) {
-  Guarded([self] { static_cast<TGtkForm*>(self)->TakeFrameOff(); });
+  CallGuarded([self] { static_cast<TGtkForm*>(self)->TakeFrameOff(); });
   return FALSE;
 }
 

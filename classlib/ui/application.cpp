@@ -1,5 +1,6 @@
 #include "classlib/ui/application.h"
 
+#include "classlib/core/native_guard.h"
 #include "classlib/platform.h"
 #include "classlib/ui/default_title.h"
 
@@ -55,13 +56,21 @@ String TApplication::Title() const {
   return FTitle.empty() ? DefaultTitle(Platform().ExecutableName()) : FTitle;
 }
 
+namespace {
+void ReportToApplication(std::exception_ptr e) {
+  if (Application != nullptr) Application->HandleException(std::move(e));
+}
+}  // namespace
+
 TProgram::TProgram() : FApplication(std::make_unique<TApplication>()) {
   Application = FApplication.get();
+  NativeExceptionReporter = &ReportToApplication;
 }
 
 TProgram::~TProgram() {
   FApplication.reset();
   Application = nullptr;
+  NativeExceptionReporter = nullptr;
 }
 
 }  // namespace classlib

@@ -66,7 +66,8 @@ class TApplication : public TComponent {
 inline TApplication* Application = nullptr;
 
 // The platform's start-up and shut-down around the main routine: creates Application
-// and destroys it, with every form it owns, at the end of the scope.
+// and destroys it, with every form it owns, at the end of the scope. Meanwhile what a
+// native callback lets escape is reported through Application->HandleException.
 class TProgram {
  public:
   TProgram();
@@ -77,19 +78,5 @@ class TProgram {
  private:
   std::unique_ptr<TApplication> FApplication;
 };
-
-// Runs f for a native callback: nothing it throws may cross into the toolkit, so the
-// application reports it, and a failing report is dropped.
-template <class F>
-void DispatchGuarded(F&& f) noexcept {
-  try {
-    f();
-  } catch (...) {
-    try {
-      if (Application != nullptr) Application->HandleException(std::current_exception());
-    } catch (...) {
-    }
-  }
-}
 
 }  // namespace classlib

@@ -1,34 +1,41 @@
 #include "classlib/ui/button.h"
 
+#include <array>
+
 #include "classlib/core/form_reader.h"
-#include "classlib/core/property_value.h"
-#include "classlib/ui/application.h"
+#include "classlib/core/native_guard.h"
+#include "classlib/core/property_table.h"
+#include "classlib/platform.h"
 
 namespace classlib {
 
 const TClassInfo TButton::StaticClass{"TButton", &TControl::StaticClass, &CreateComponent<TButton>};
+
+TButton::TButton(TComponent* owner) : TControl(owner) {}
+
+TButton::~TButton() = default;
 
 void TButton::Click() {
   if (OnClick) OnClick(this);
 }
 
 void TButton::ReadProperty(std::string_view name, const TPropertyValue& value, TReader& reader) {
-  if (name == "TabOrder") {
-    FTabOrder = value.AsInteger();
-  } else if (name == "OnClick") {
-    OnClick = reader.FindMethod(value.AsString());
-  } else {
+  static constexpr std::array<TPropertySetter<TButton>, 1> kProperties{{
+      {"OnClick", [](TButton& b, const TPropertyValue& v,
+                     TReader& r) { b.OnClick = r.FindMethod(v.AsString()); }},
+  }};
+  if (!SetProperty<TButton>(kProperties, *this, name, value, reader)) {
     TControl::ReadProperty(name, value, reader);
   }
 }
 
 void TButton::CreateNative(TNativeForm& form) {
-  FNative = form.CreateButton({Name(), Caption(), BoundsRect(), FTabOrder},
+  FNative = form.CreateButton({Name(), Caption(), BoundsRect(), TabOrder()},
                               TNativeEvent::Bind<&TButton::NativeClick>(this));
 }
 
 void TButton::NativeClick() noexcept {
-  DispatchGuarded([this] { Click(); });
+  CallGuarded([this] { Click(); });
 }
 
 }  // namespace classlib

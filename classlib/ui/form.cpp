@@ -1,44 +1,52 @@
 #include "classlib/ui/form.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "classlib/core/exceptions.h"
 #include "classlib/core/form_reader.h"
-#include "classlib/core/property_value.h"
+#include "classlib/core/native_guard.h"
+#include "classlib/core/property_table.h"
+#include "classlib/platform.h"
 #include "classlib/ui/application.h"
-#include "classlib/ui/button.h"
 #include "classlib/ui/scaling.h"
 
 namespace classlib {
 
 namespace {
 
-struct TNamedValue {
-  std::string_view Name;
-  int Value;
-};
+constexpr std::array<TNamedValue, 2> kColors{{
+    {"clBtnFace", static_cast<int>(clBtnFace)},
+    {"clWindowText", static_cast<int>(clWindowText)},
+}};
+constexpr std::array<TNamedValue, 2> kCharsets{{
+    {"DEFAULT_CHARSET", DEFAULT_CHARSET},
+    {"ANSI_CHARSET", ANSI_CHARSET},
+}};
+constexpr std::array<TNamedValue, 4> kFontStyles{{
+    {"fsBold", fsBold},
+    {"fsItalic", fsItalic},
+    {"fsUnderline", fsUnderline},
+    {"fsStrikeOut", fsStrikeOut},
+}};
 
-// An identifier from the table, or a plain integer.
-int ReadEnum(const TPropertyValue& value, std::initializer_list<TNamedValue> names) {
-  if (const auto* number = std::get_if<std::int32_t>(&value.Value)) return *number;
-  const String& name = value.AsString();
-  for (const TNamedValue& n : names) {
-    if (n.Name == name) return n.Value;
-  }
-  throw EReadError("unknown value " + name);
+TColor ReadColor(const TPropertyValue& value) {
+  return static_cast<TColor>(ReadNamedValue(value, kColors));
 }
 
 TFontStyles ReadStyles(const TPropertyValue& value) {
   TFontStyles styles = 0;
   for (const String& name : value.AsSet()) {
-    styles |=
-        static_cast<TFontStyles>(ReadEnum(TPropertyValue{name}, {{"fsBold", fsBold},
-                                                                 {"fsItalic", fsItalic},
-                                                                 {"fsUnderline", fsUnderline},
-                                                                 {"fsStrikeOut", fsStrikeOut}}));
+    styles |= static_cast<TFontStyles>(ReadNamedValue(TPropertyValue{name}, kFontStyles));
   }
   return styles;
+}
+
+int ReadPositive(const TPropertyValue& value, const char* what) {
+  const int n = value.AsInteger();
+  if (n <= 0) throw EReadError(String("expected a positive ") + what);
+  return n;
 }
 
 String UpperCase(std::string_view s) {
@@ -56,7 +64,7 @@ const TClassInfo TForm::StaticClass{"TForm", &TCustomForm::StaticClass};
 
 TCustomForm::TCustomForm(TComponent* owner) : TControl(owner) {}
 
-// The buttons' native controls go before the window that holds them.
+// The controls' native counterparts go before the window that holds them.
 TCustomForm::~TCustomForm() { DestroyComponents(); }
 
 void TCustomForm::ReadDescription() {
@@ -68,71 +76,65 @@ void TCustomForm::ReadDescription() {
 
 void TCustomForm::ReadProperty(std::string_view name, const TPropertyValue& value,
                                TReader& reader) {
-  if (name == "Color") {
-    FColor =
-        static_cast<TColor>(ReadEnum(value, {{"clBtnFace", static_cast<int>(clBtnFace)},
-                                             {"clWindowText", static_cast<int>(clWindowText)}}));
-  } else if (name == "Font.Charset") {
-    FFont.Charset =
-        ReadEnum(value, {{"DEFAULT_CHARSET", DEFAULT_CHARSET}, {"ANSI_CHARSET", ANSI_CHARSET}});
-  } else if (name == "Font.Color") {
-    FFont.Color =
-        static_cast<TColor>(ReadEnum(value, {{"clBtnFace", static_cast<int>(clBtnFace)},
-                                             {"clWindowText", static_cast<int>(clWindowText)}}));
-  } else if (name == "Font.Height") {
-    FFont.Height = value.AsInteger();
-  } else if (name == "Font.Name") {
-    FFont.Name = value.AsString();
-  } else if (name == "Font.Style") {
-    FFont.Style = ReadStyles(value);
-  } else if (name == "OldCreateOrder") {
-    FOldCreateOrder = value.AsBoolean();
-  } else if (name == "PixelsPerInch") {
-    FPixelsPerInch = value.AsInteger();
-    if (FPixelsPerInch <= 0) throw EReadError("expected a positive density");
-  } else if (name == "TextHeight") {
-    FTextHeight = value.AsInteger();
-    if (FTextHeight <= 0) throw EReadError("expected a positive height");
-  } else {
+  using F = TCustomForm;
+  using V = const TPropertyValue&;
+  static constexpr std::array<TPropertySetter<F>, 9> kProperties{{
+      {"Color", [](F& f, V v, TReader&) { f.FColor = ReadColor(v); }},
+      {"Font.Charset",
+       [](F& f, V v, TReader&) { f.FDesignFont.Charset = ReadNamedValue(v, kCharsets); }},
+      {"Font.Color", [](F& f, V v, TReader&) { f.FDesignFont.Color = ReadColor(v); }},
+      {"Font.Height", [](F& f, V v, TReader&) { f.FDesignFont.Height = v.AsInteger(); }},
+      {"Font.Name", [](F& f, V v, TReader&) { f.FDesignFont.Name = v.AsString(); }},
+      {"Font.Style", [](F& f, V v, TReader&) { f.FDesignFont.Style = ReadStyles(v); }},
+      // Children are always made in the description's order; the flag is only checked.
+      {"OldCreateOrder", [](F&, V v, TReader&) { v.AsBoolean(); }},
+      {"PixelsPerInch",
+       [](F& f, V v, TReader&) { f.FDesignPixelsPerInch = ReadPositive(v, "density"); }},
+      {"TextHeight", [](F& f, V v, TReader&) { f.FDesignTextHeight = ReadPositive(v, "height"); }},
+  }};
+  if (!SetProperty<F>(kProperties, *this, name, value, reader)) {
     TControl::ReadProperty(name, value, reader);
+  }
+}
+
+void TCustomForm::ScaleTo(int screenPpi) {
+  FFont = ScaleFont(FDesignFont, screenPpi, FDesignPixelsPerInch);
+  FTextHeight = Platform().TextHeight(FFont);
+  for (const auto& component : Components()) {
+    if (auto* control = dynamic_cast<TControl*>(component.get())) {
+      control->SetBoundsRect(
+          ScaleBounds(control->DesignBoundsRect(), FTextHeight, FDesignTextHeight));
+    }
   }
 }
 
 void TCustomForm::Loaded() {
   TPlatform& platform = Platform();
-  FFont.Height = ScaleFontHeight(FFont.Height, platform.ScreenPixelsPerInch(), FPixelsPerInch);
-  const int textHeight = platform.TextHeight(FFont);
-
-  std::vector<TButton*> buttons;
-  for (const auto& component : Components()) {
-    if (auto* button = dynamic_cast<TButton*>(component.get())) buttons.push_back(button);
-  }
-  for (TButton* button : buttons) {
-    button->SetBoundsRect(ScaleBounds(button->BoundsRect(), textHeight, FTextHeight));
-  }
-  FTextHeight = textHeight;
-
+  ScaleTo(platform.ScreenPixelsPerInch());
   FNative = platform.CreateForm({Name(), Caption(), BoundsRect(), FColor, FFont},
                                 TNativeEvent::Bind<&TCustomForm::NativeClose>(this));
-  std::stable_sort(buttons.begin(), buttons.end(), [](const TButton* a, const TButton* b) {
+
+  std::vector<TControl*> controls;
+  for (const auto& component : Components()) {
+    if (auto* control = dynamic_cast<TControl*>(component.get())) controls.push_back(control);
+  }
+  std::stable_sort(controls.begin(), controls.end(), [](const TControl* a, const TControl* b) {
     return a->TabOrder() < b->TabOrder();
   });
-  for (TButton* button : buttons) button->CreateNative(*FNative);
+  for (TControl* control : controls) control->CreateNative(*FNative);
 }
 
 void TCustomForm::Show() {
   if (FNative) FNative->Show();
-  FVisible = true;
 }
 
 void TCustomForm::Close() {
   if (FNative) FNative->Hide();
-  FVisible = false;
   if (Application != nullptr && Application->MainForm() == this) Application->Terminate();
 }
 
 void TCustomForm::NativeClose() noexcept {
-  DispatchGuarded([this] { Close(); });
+  CallGuarded([this] { Close(); });
 }
 
 }  // namespace classlib

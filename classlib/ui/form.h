@@ -2,10 +2,11 @@
 
 #include <memory>
 
-#include "classlib/platform.h"
 #include "classlib/ui/control.h"
 
 namespace classlib {
+
+class TNativeForm;
 
 // A top-level window built from the description resource named after its class.
 class TCustomForm : public TControl {
@@ -23,24 +24,24 @@ class TCustomForm : public TControl {
   // As the user's close: hides the window; closing the main form ends the application.
   void Close();
 
-  TColor Color() const { return FColor; }
-  const TFontParams& Font() const { return FFont; }
-  int PixelsPerInch() const { return FPixelsPerInch; }
-  int TextHeight() const { return FTextHeight; }
-  bool Visible() const { return FVisible; }
-
   void ReadProperty(std::string_view name, const TPropertyValue& value, TReader& reader) override;
   void Loaded() override;
 
  private:
+  // Lays the controls out for a screen of screenPpi: from the design values alone, so it
+  // can run again for another density.
+  void ScaleTo(int screenPpi);
   void NativeClose() noexcept;
 
   TColor FColor = clBtnFace;
+  // As the description gives them, for a screen of FDesignPixelsPerInch on which a line
+  // of the font is FDesignTextHeight high.
+  TFontParams FDesignFont;
+  int FDesignPixelsPerInch = 96;
+  int FDesignTextHeight = 13;
+  // As laid out for the screen.
   TFontParams FFont;
-  int FPixelsPerInch = 96;
   int FTextHeight = 13;
-  bool FOldCreateOrder = false;
-  bool FVisible = false;
   std::unique_ptr<TNativeForm> FNative;
 };
 

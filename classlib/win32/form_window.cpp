@@ -1,10 +1,9 @@
 #include "classlib/win32/form_window.h"
 
 #include <array>
-#include <optional>
 #include <string_view>
 
-#include "classlib/ui/application.h"
+#include "classlib/core/native_guard.h"
 #include "classlib/win32/last_error.h"
 #include "classlib/win32/push_button.h"
 #include "classlib/win32/text_metrics.h"
@@ -14,13 +13,7 @@ namespace classlib::win32 {
 
 TWin32Form::TWin32Form(const TFormClass& formClass, const TNativeFormParams& params,
                        TNativeEvent onClose)
-    : FOnClose(onClose), FFont(CreateFontFor(params.Font)) {
-  if (IsSystemColor(params.Color)) {
-    FBrush = GetSysColorBrush(SystemColorIndex(params.Color));
-  } else {
-    FOwnBrush.reset(CreateSolidBrush(params.Color));
-    FBrush = FOwnBrush.get();
-  }
+    : FOnClose(onClose), FFont(CreateFontFor(params.Font)), FBrush(params.Color) {
   const TRect& r = params.Bounds;
   FWindow.reset(CreateWindowExW(WS_EX_CONTROLPARENT, formClass.Name, Widen(params.Caption).c_str(),
                                 WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, r.Left, r.Top, r.Width,
@@ -59,10 +52,12 @@ LRESULT CALLBACK TWin32Form::WindowProc(HWND window, UINT message, WPARAM wParam
   if (form == nullptr) return DefWindowProcW(window, message, wParam, lParam);
   if (message == WM_NCDESTROY) SetWindowLongPtrW(window, GWLP_USERDATA, 0);
 
-  // Nothing may unwind into the system's code: the application reports it and goes on.
-  std::optional<LRESULT> result;
-  DispatchGuarded([&] { result = form->Handle(window, message, wParam, lParam); });
-  return result.value_or(0);
+  // Nothing may unwind into the system's code. After a throw the message gets the
+  // system's default answer, except a close: that default would destroy the window
+  // under the form that owns it.
+  LRESULT result = 0;
+  if (CallGuarded([&] { result = form->Handle(window, message, wParam, lParam); })) return result;
+  return message == WM_CLOSE ? 0 : DefWindowProcW(window, message, wParam, lParam);
 }
 
 LRESULT TWin32Form::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -81,7 +76,7 @@ LRESULT TWin32Form::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     case WM_ERASEBKGND: {
       RECT client;
       GetClientRect(window, &client);
-      FillRect(reinterpret_cast<HDC>(wParam), &client, FBrush);
+      FillRect(reinterpret_cast<HDC>(wParam), &client, FBrush.Get());
       return 1;
     }
     case WM_ACTIVATE:

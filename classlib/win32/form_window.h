@@ -1,6 +1,7 @@
 #pragma once
 
 #include "classlib/platform.h"
+#include "classlib/win32/colors.h"
 #include "classlib/win32/handles.h"
 
 namespace classlib::win32 {
@@ -35,8 +36,7 @@ class TWin32Form final : public TNativeForm {
 
   TNativeEvent FOnClose;
   TFontHandle FFont;
-  TBrushHandle FOwnBrush;
-  HBRUSH FBrush = nullptr;
+  TBackgroundBrush FBrush;
   HWND FFocus = nullptr;
   int FNextId = 100;      // clear of IDOK and IDCANCEL, which the dialog keys send
   TWindowHandle FWindow;  // last, so it goes before the font and brush it uses

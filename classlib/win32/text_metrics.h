@@ -1,6 +1,6 @@
 #pragma once
 
-#include "classlib/ui/graphics.h"
+#include "classlib/core/graphics.h"
 #include "classlib/win32/handles.h"
 
 namespace classlib::win32 {

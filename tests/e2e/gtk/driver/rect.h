@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "classlib/ui/graphics.h"
+#include "classlib/core/graphics.h"
 #include "tests/support/expected_program.h"
 
 namespace classlib {

@@ -1,0 +1,86 @@
+# cmake -DSOURCE_DIR=<tree> [-DSTAMP=<file>] -P check_layers.cmake
+# Fails when a file includes a layer it must not see. Dependencies point one way:
+#   app -> forms -> callees -> classlib/ui -> classlib/core
+# classlib/platform.h (the seam) sees classlib/core only, and only ui's sources (not its
+# headers) see it, so that nothing above ui reaches TPlatform. A backend sees classlib/core,
+# the seam, its own folder and its toolkit; nothing else sees a toolkit's headers.
+
+set(layers core seam ui win32 gtk callees forms app)
+set(core_dir "classlib/core/")
+set(seam_dir "classlib/platform.h")
+set(ui_dir "classlib/ui/")
+set(win32_dir "classlib/win32/")
+set(gtk_dir "classlib/gtk/")
+set(callees_dir "callees/")
+set(forms_dir "forms/")
+set(app_dir "app/")
+
+set(core_may "classlib/core/")
+set(seam_may "classlib/core/")
+set(ui_may "classlib/core/;classlib/ui/")
+set(ui_sources_may "classlib/platform.h")
+set(win32_may "classlib/core/;classlib/platform.h;classlib/win32/")
+set(gtk_may "classlib/core/;classlib/platform.h;classlib/gtk/")
+set(callees_may "classlib/core/;classlib/ui/;callees/")
+set(forms_may "classlib/core/;classlib/ui/;callees/;forms/")
+set(app_may "classlib/core/;classlib/ui/;callees/;forms/;app/")
+
+set(win32_toolkit "^(windows|winuser|wingdi|winbase|windef|commctrl)\\.h$")
+set(gtk_toolkit "^(gtk|gdk|gdk-pixbuf|gio|glib|glib-object|pango|cairo|X11)[/.]")
+
+set(failures "")
+file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR}
+     ${SOURCE_DIR}/classlib/*.h ${SOURCE_DIR}/classlib/*.cpp
+     ${SOURCE_DIR}/callees/*.h ${SOURCE_DIR}/callees/*.cpp
+     ${SOURCE_DIR}/forms/*.h ${SOURCE_DIR}/forms/*.cpp
+     ${SOURCE_DIR}/app/*.h ${SOURCE_DIR}/app/*.cpp)
+foreach(file IN LISTS files)
+  set(layer "")
+  foreach(l IN LISTS layers)
+    string(FIND "${file}" "${${l}_dir}" at)
+    if(at EQUAL 0)
+      set(layer ${l})
+      break()
+    endif()
+  endforeach()
+  if(layer STREQUAL "")
+    list(APPEND failures "${file}: in no layer")
+    continue()
+  endif()
+  set(may ${${layer}_may})
+  if(layer STREQUAL "ui" AND file MATCHES "\\.cpp$")
+    list(APPEND may ${ui_sources_may})
+  endif()
+
+  file(STRINGS ${SOURCE_DIR}/${file} lines REGEX "^[ \t]*#[ \t]*include")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
+      set(target ${CMAKE_MATCH_1})
+      set(allowed FALSE)
+      foreach(prefix IN LISTS may)
+        string(FIND "${target}" "${prefix}" at)
+        if(at EQUAL 0)
+          set(allowed TRUE)
+        endif()
+      endforeach()
+      if(NOT allowed)
+        list(APPEND failures "${file}: ${layer} must not include \"${target}\"")
+      endif()
+    elseif(line MATCHES "#[ \t]*include[ \t]*<([^>]+)>")
+      set(target ${CMAKE_MATCH_1})
+      foreach(toolkit win32 gtk)
+        if(target MATCHES "${${toolkit}_toolkit}" AND NOT layer STREQUAL toolkit)
+          list(APPEND failures "${file}: only the ${toolkit} backend includes <${target}>")
+        endif()
+      endforeach()
+    endif()
+  endforeach()
+endforeach()
+
+if(failures)
+  list(JOIN failures "\n  " text)
+  message(FATAL_ERROR "Layering broken:\n  ${text}")
+endif()
+if(STAMP)
+  file(TOUCH ${STAMP})
+endif()
