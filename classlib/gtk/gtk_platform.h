@@ -1,5 +1,22 @@
 #pragma once
 
+// The GTK 3 backend.
+// Implements: resources from the linked-in GResource bundle, the icon, the screen's
+// density (Xft.dpi through GDK), text height by Pango's logical extents, form windows
+// (GtkWindow + GtkFixed) with push buttons, gtk_main as the loop, GtkMessageDialog.
+// Beside the Win32 backend:
+// - Icon: the .ico resource becomes the default icon of every window made afterwards;
+//   Win32 loads it at two sizes and sets it on each window.
+// - Focus chain: set explicitly in creation order, as GTK would otherwise order Tab by
+//   position; Win32's dialog manager follows creation order by itself.
+// - Frame: the window manager's frame (_NET_FRAME_EXTENTS) is taken off the size once
+//   the window is mapped, so that the outer rectangle is the description's; Win32 gets
+//   the outer rectangle directly.
+// - Guard: each signal handler runs through CallGuarded and returns its fixed answer;
+//   Win32's window procedure falls back to DefWindowProcW.
+// - Message box: the error icon is added by hand (GTK 3 draws none) and the box is made
+//   wide enough for its caption; MessageBoxW does both itself.
+
 #include "classlib/gtk/window_list.h"
 #include "classlib/platform.h"
 
