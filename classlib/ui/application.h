@@ -43,7 +43,6 @@ class TApplication : public TComponent {
   // a main form.
   void Run();
   void Terminate();
-  bool Terminated() const { return FTerminated; }
   TCustomForm* MainForm() const { return FMainForm; }
 
   // The error box: the message, with a full stop added unless it is empty or already
