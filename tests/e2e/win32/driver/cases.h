@@ -11,6 +11,7 @@ struct TOptions {
   std::string Shots;        // folder for screenshots (Unix path), if any
   std::string Variant;      // the failure variant under test (a start failure's name)
   std::string Description;  // the form description the program carries (Unix path)
+  std::string Version;      // the version the build gives the program
 };
 
 // Each case runs the program once and fails with TFailure.
@@ -20,5 +21,7 @@ void SequencesCase(const TOptions& o);   // every button twice, every way of dis
 void ModalityCase(const TOptions& o);    // nothing starts or closes under an open box
 void StartErrorCase(const TOptions& o);  // one error box before any window, exit 0
 void ClickErrorCase(const TOptions& o);  // an error box from a click; the window goes on
+void ManifestCase(const TOptions& o);    // the loader's reading; common-controls 6 buttons
+void VersionCase(const TOptions& o);     // the version resource through the version API
 
 }  // namespace e2e

@@ -2,9 +2,10 @@
 // acts on it as a user would, through the Win32 API and real input.
 //
 //   callforms_e2e CASE --program=EXE [--ppi=N] [--icon=ICO] [--shots=DIR] [--variant=NAME]
-//                 [--description=JSON]
+//                 [--description=JSON] [--version=X.Y.Z]
 //
-// CASE is resources, layout, sequences, modality, start-error or click-error; a
+// CASE is resources, layout, sequences, modality, start-error, click-error, manifest or
+// version; a
 // start-error's variant names what it expects (tests/support/expected_program.h). Paths
 // are Unix paths.
 // With --ppi the case runs at that density (a second run of this driver, see density.h).
@@ -25,7 +26,8 @@ constexpr char kRelaunched[] = "CALLFORMS_E2E_AT_DENSITY";
 const std::map<std::string, std::function<void(const e2e::TOptions&)>> kCases{
     {"resources", e2e::ResourcesCase},    {"layout", e2e::LayoutCase},
     {"sequences", e2e::SequencesCase},    {"modality", e2e::ModalityCase},
-    {"start-error", e2e::StartErrorCase}, {"click-error", e2e::ClickErrorCase}};
+    {"start-error", e2e::StartErrorCase}, {"click-error", e2e::ClickErrorCase},
+    {"manifest", e2e::ManifestCase},      {"version", e2e::VersionCase}};
 
 }  // namespace
 
@@ -33,8 +35,9 @@ int main(int argc, char** argv) {
   using e2e::Log;
   SetProcessDPIAware();
   if (argc < 2 || !kCases.contains(argv[1])) {
-    Log("usage: callforms_e2e resources|layout|sequences|modality|start-error|click-error "
-        "--program=EXE [--ppi=N] [--icon=ICO] [--shots=DIR] [--variant=NAME] [--description=JSON]");
+    Log("usage: callforms_e2e resources|layout|sequences|modality|start-error|click-error|"
+        "manifest|version --program=EXE [--ppi=N] [--icon=ICO] [--shots=DIR] [--variant=NAME] "
+        "[--description=JSON] [--version=X.Y.Z]");
     return 2;
   }
   const std::string name = argv[1];
@@ -57,6 +60,8 @@ int main(int argc, char** argv) {
       options.Variant = v;
     } else if (const char* v = value("description")) {
       options.Description = v;
+    } else if (const char* v = value("version")) {
+      options.Version = v;
     } else {
       Log("unknown argument " + arg);
       return 2;

@@ -33,6 +33,7 @@ class TProgramRun {
   DWORD WaitForExitWithoutBox();
 
   double MillisecondsSinceStart() const;
+  HANDLE Process() const { return FInfo.hProcess; }
 
  private:
   PROCESS_INFORMATION FInfo{};
