@@ -34,10 +34,14 @@ struct TNativeButtonParams {
 // Called by the backend from its native callbacks. Each is noexcept: the class library
 // catches everything on its side of the seam and reports it through the application.
 using TNativeEvent = Closure<void()>;
+// The window is now on a screen of this many pixels per inch; the backend has already
+// given it the system's new outer rectangle.
+using TNativeDensityEvent = Closure<void(int pixelsPerInch)>;
 
 class TNativeControl {
  public:
   virtual ~TNativeControl() = default;
+  virtual void SetBounds(const TRect& bounds) = 0;  // inside the form's client area
 };
 
 class TNativeForm {
@@ -48,6 +52,8 @@ class TNativeForm {
   // Buttons are created in TabOrder order, so creation order is focus order.
   virtual std::unique_ptr<TNativeControl> CreateButton(const TNativeButtonParams& params,
                                                        TNativeEvent onClick) = 0;
+  // The font of the window and of every control on it; its height in screen pixels.
+  virtual void SetFont(const TFontParams& font) = 0;
 };
 
 class TPlatform {
@@ -66,9 +72,11 @@ class TPlatform {
   virtual int TextHeight(const TFontParams& font) = 0;
 
   // Creates a hidden top-level window. onClose fires when the user asks to close it;
-  // the window stays until the returned object is destroyed.
+  // the window stays until the returned object is destroyed. onDensityChanged fires when
+  // the window has moved to a screen of another density.
   virtual std::unique_ptr<TNativeForm> CreateForm(const TNativeFormParams& params,
-                                                  TNativeEvent onClose) = 0;
+                                                  TNativeEvent onClose,
+                                                  TNativeDensityEvent onDensityChanged) = 0;
 
   // Handles messages until QuitMessageLoop is called (from inside the loop).
   virtual void RunMessageLoop() = 0;

@@ -12,12 +12,22 @@ TGtkButton::TGtkButton(GtkFixed* parent, const TNativeButtonParams& params, cons
   gtk_widget_set_name(button, params.Name.c_str());
   gtk_style_context_add_provider(gtk_widget_get_style_context(button), style,
                                  GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-  const PangoAttrListPtr attributes = FontAttributes(font);
-  gtk_label_set_attributes(GTK_LABEL(gtk_bin_get_child(GTK_BIN(button))), attributes.get());
+  SetFont(button, font);
   gtk_widget_set_size_request(button, params.Bounds.Width, params.Bounds.Height);
   gtk_fixed_put(parent, button, params.Bounds.Left, params.Bounds.Top);
   g_signal_connect(button, "clicked", G_CALLBACK(&TGtkButton::OnClicked), this);
   gtk_widget_show(button);
+}
+
+void TGtkButton::SetBounds(const TRect& r) {
+  GtkWidget* button = FButton.get();
+  gtk_widget_set_size_request(button, r.Width, r.Height);
+  gtk_fixed_move(GTK_FIXED(gtk_widget_get_parent(button)), button, r.Left, r.Top);
+}
+
+void TGtkButton::SetFont(GtkWidget* button, const TFontParams& font) {
+  const PangoAttrListPtr attributes = FontAttributes(font);
+  gtk_label_set_attributes(GTK_LABEL(gtk_bin_get_child(GTK_BIN(button))), attributes.get());
 }
 
 void TGtkButton::OnClicked(GtkButton*, gpointer self) {

@@ -12,6 +12,8 @@ class TGtkButton final : public TNativeControl {
              GtkStyleProvider* style, TNativeEvent onClick);
 
   GtkWidget* Widget() const { return FButton.get(); }
+  void SetBounds(const TRect& bounds) override;
+  static void SetFont(GtkWidget* button, const TFontParams& font);
 
  private:
   static void OnClicked(GtkButton* button, gpointer self);

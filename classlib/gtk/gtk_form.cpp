@@ -64,6 +64,16 @@ std::unique_ptr<TNativeControl> TGtkForm::CreateButton(const TNativeButtonParams
   return button;
 }
 
+void TGtkForm::SetFont(const TFontParams& font) {
+  FFont = font;
+  gtk_container_foreach(
+      GTK_CONTAINER(FFixed),
+      [](GtkWidget* button, gpointer self) {
+        TGtkButton::SetFont(button, static_cast<TGtkForm*>(self)->FFont);
+      },
+      this);
+}
+
 // GTK orders Tab by position on its own; the chain keeps the order of creation, which
 // is the description's tab order. GTK 3 has no other call for that.
 void TGtkForm::AppendToFocusChain(GtkWidget* widget) {

@@ -17,6 +17,7 @@ class TGtkForm final : public TNativeForm {
   void Hide() override;
   std::unique_ptr<TNativeControl> CreateButton(const TNativeButtonParams& params,
                                                TNativeEvent onClick) override;
+  void SetFont(const TFontParams& font) override;
 
  private:
   static gboolean OnDeleteEvent(GtkWidget* window, GdkEvent* event, gpointer self);

@@ -54,8 +54,10 @@ int TGtkPlatform::ScreenPixelsPerInch() {
 
 int TGtkPlatform::TextHeight(const TFontParams& font) { return LineHeight(font); }
 
+// GTK scales a window moved to another monitor by that monitor's own factor, so no
+// density change is reported.
 std::unique_ptr<TNativeForm> TGtkPlatform::CreateForm(const TNativeFormParams& params,
-                                                      TNativeEvent onClose) {
+                                                      TNativeEvent onClose, TNativeDensityEvent) {
   return std::make_unique<TGtkForm>(params, onClose, FWindows);
 }
 

@@ -35,8 +35,8 @@ class TGtkPlatform final : public TPlatform {
   int ScreenPixelsPerInch() override;
   int TextHeight(const TFontParams& font) override;
 
-  std::unique_ptr<TNativeForm> CreateForm(const TNativeFormParams& params,
-                                          TNativeEvent onClose) override;
+  std::unique_ptr<TNativeForm> CreateForm(const TNativeFormParams& params, TNativeEvent onClose,
+                                          TNativeDensityEvent onDensityChanged) override;
 
   void RunMessageLoop() override;
   void QuitMessageLoop() override;

@@ -34,6 +34,11 @@ void TButton::CreateNative(TNativeForm& form) {
                               TNativeEvent::Bind<&TButton::NativeClick>(this));
 }
 
+void TButton::SetBoundsRect(const TRect& bounds) {
+  TControl::SetBoundsRect(bounds);
+  if (FNative) FNative->SetBounds(bounds);
+}
+
 void TButton::NativeClick() noexcept {
   CallGuarded([this] { Click(); });
 }

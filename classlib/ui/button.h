@@ -22,6 +22,8 @@ class TButton : public TControl {
 
   void ReadProperty(std::string_view name, const TPropertyValue& value, TReader& reader) override;
   void CreateNative(TNativeForm& form) override;
+  // Moves the native control too, once it is made.
+  void SetBoundsRect(const TRect& bounds) override;
 
  private:
   // From the backend: a click, with every exception reported here.

@@ -16,7 +16,7 @@ class TControl : public TComponent {
 
   // Where the control is now; the form sets it when it scales its layout.
   const TRect& BoundsRect() const { return FBounds; }
-  void SetBoundsRect(const TRect& bounds) { FBounds = bounds; }
+  virtual void SetBoundsRect(const TRect& bounds) { FBounds = bounds; }
   // Where the description puts it, before any scaling.
   const TRect& DesignBoundsRect() const { return FDesignBounds; }
   const String& Caption() const { return FCaption; }

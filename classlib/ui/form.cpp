@@ -98,6 +98,7 @@ void TCustomForm::ReadProperty(std::string_view name, const TPropertyValue& valu
 }
 
 void TCustomForm::ScaleTo(int screenPpi) {
+  FPixelsPerInch = screenPpi;
   FFont = ScaleFont(FDesignFont, screenPpi, FDesignPixelsPerInch);
   FTextHeight = Platform().TextHeight(FFont);
   for (const auto& component : Components()) {
@@ -111,8 +112,10 @@ void TCustomForm::ScaleTo(int screenPpi) {
 void TCustomForm::Loaded() {
   TPlatform& platform = Platform();
   ScaleTo(platform.ScreenPixelsPerInch());
-  FNative = platform.CreateForm({Name(), Caption(), BoundsRect(), FColor, FFont},
-                                TNativeEvent::Bind<&TCustomForm::NativeClose>(this));
+  FNative =
+      platform.CreateForm({Name(), Caption(), BoundsRect(), FColor, FFont},
+                          TNativeEvent::Bind<&TCustomForm::NativeClose>(this),
+                          TNativeDensityEvent::Bind<&TCustomForm::NativeDensityChanged>(this));
 
   std::vector<TControl*> controls;
   for (const auto& component : Components()) {
@@ -122,6 +125,14 @@ void TCustomForm::Loaded() {
     return a->TabOrder() < b->TabOrder();
   });
   for (TControl* control : controls) control->CreateNative(*FNative);
+}
+
+// The backend has already given the window the system's new outer rectangle.
+void TCustomForm::NativeDensityChanged(int pixelsPerInch) noexcept {
+  CallGuarded([this, pixelsPerInch] {
+    ScaleTo(pixelsPerInch);
+    if (FNative) FNative->SetFont(FFont);
+  });
 }
 
 void TCustomForm::Show() {

@@ -27,11 +27,17 @@ class TCustomForm : public TControl {
   void ReadProperty(std::string_view name, const TPropertyValue& value, TReader& reader) override;
   void Loaded() override;
 
+  // The density the form is laid out for now: the screen's, or the last one reported.
+  int CurrentPixelsPerInch() const { return FPixelsPerInch; }
+  // A line of the form's font as measured at that density.
+  int TextHeight() const { return FTextHeight; }
+
  private:
   // Lays the controls out for a screen of screenPpi: from the design values alone, so it
   // can run again for another density.
   void ScaleTo(int screenPpi);
   void NativeClose() noexcept;
+  void NativeDensityChanged(int pixelsPerInch) noexcept;
 
   TColor FColor = clBtnFace;
   // As the description gives them, for a screen of FDesignPixelsPerInch on which a line
@@ -41,6 +47,7 @@ class TCustomForm : public TControl {
   int FDesignTextHeight = 13;
   // As laid out for the screen.
   TFontParams FFont;
+  int FPixelsPerInch = 96;
   int FTextHeight = 13;
   std::unique_ptr<TNativeForm> FNative;
 };

@@ -12,8 +12,11 @@
 namespace classlib::win32 {
 
 TWin32Form::TWin32Form(const TFormClass& formClass, const TNativeFormParams& params,
-                       TNativeEvent onClose)
-    : FOnClose(onClose), FFont(CreateFontFor(params.Font)), FBrush(params.Color) {
+                       TNativeEvent onClose, TNativeDensityEvent onDensityChanged)
+    : FOnClose(onClose),
+      FOnDensityChanged(onDensityChanged),
+      FFont(CreateFontFor(params.Font)),
+      FBrush(params.Color) {
   const TRect& r = params.Bounds;
   FWindow.reset(CreateWindowExW(WS_EX_CONTROLPARENT, formClass.Name, Widen(params.Caption).c_str(),
                                 WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, r.Left, r.Top, r.Width,
@@ -35,6 +38,15 @@ void TWin32Form::Hide() { ShowWindow(FWindow.get(), SW_HIDE); }
 std::unique_ptr<TNativeControl> TWin32Form::CreateButton(const TNativeButtonParams& params,
                                                          TNativeEvent onClick) {
   return std::make_unique<TWin32Button>(FWindow.get(), FNextId++, FFont.get(), params, onClick);
+}
+
+// The children change to the new font before the old one goes.
+void TWin32Form::SetFont(const TFontParams& font) {
+  TFontHandle next = CreateFontFor(font);
+  for (HWND c = GetWindow(FWindow.get(), GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT)) {
+    SendMessageW(c, WM_SETFONT, reinterpret_cast<WPARAM>(next.get()), TRUE);
+  }
+  FFont.swap(next);
 }
 
 bool TWin32Form::IsForm(HWND window) {
@@ -90,6 +102,15 @@ LRESULT TWin32Form::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     case WM_SETFOCUS:
       RestoreFocus(window);
       return 0;
+    case WM_DPICHANGED: {
+      // The system's rectangle and density for the screen the window is now on; the
+      // message's density is the one to lay out for, not what the window reports.
+      const auto& r = *reinterpret_cast<const RECT*>(lParam);
+      SetWindowPos(window, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      FOnDensityChanged(HIWORD(wParam));
+      return 0;
+    }
     default:
       return DefWindowProcW(window, message, wParam, lParam);
   }

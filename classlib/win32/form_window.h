@@ -20,12 +20,14 @@ inline constexpr wchar_t kFormClassName[] = L"ClasslibForm";
 // through the buttons in the order they were made.
 class TWin32Form final : public TNativeForm {
  public:
-  TWin32Form(const TFormClass& formClass, const TNativeFormParams& params, TNativeEvent onClose);
+  TWin32Form(const TFormClass& formClass, const TNativeFormParams& params, TNativeEvent onClose,
+             TNativeDensityEvent onDensityChanged);
 
   void Show() override;
   void Hide() override;
   std::unique_ptr<TNativeControl> CreateButton(const TNativeButtonParams& params,
                                                TNativeEvent onClick) override;
+  void SetFont(const TFontParams& font) override;
 
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   static bool IsForm(HWND window);
@@ -35,6 +37,7 @@ class TWin32Form final : public TNativeForm {
   void RestoreFocus(HWND window);
 
   TNativeEvent FOnClose;
+  TNativeDensityEvent FOnDensityChanged;
   TFontHandle FFont;
   TBackgroundBrush FBrush;
   HWND FFocus = nullptr;

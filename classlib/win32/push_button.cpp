@@ -19,6 +19,10 @@ TWin32Button::TWin32Button(HWND parent, int id, HFONT font, const TNativeButtonP
   SetWindowLongPtrW(FWindow.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
+void TWin32Button::SetBounds(const TRect& r) {
+  MoveWindow(FWindow.get(), r.Left, r.Top, r.Width, r.Height, TRUE);
+}
+
 TWin32Button* TWin32Button::FromWindow(HWND parent, HWND child) {
   if (child == nullptr || GetParent(child) != parent) return nullptr;
   return reinterpret_cast<TWin32Button*>(GetWindowLongPtrW(child, GWLP_USERDATA));

@@ -15,6 +15,7 @@ class TWin32Button final : public TNativeControl {
   static TWin32Button* FromWindow(HWND parent, HWND child);
 
   void Click() const noexcept { FOnClick(); }
+  void SetBounds(const TRect& bounds) override;
 
  private:
   TNativeEvent FOnClick;

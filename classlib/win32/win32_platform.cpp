@@ -17,6 +17,8 @@ namespace classlib::win32 {
 
 TWin32Platform::TWin32Platform() : FInstance(GetModuleHandleW(nullptr)) {
   // The description's pixels are the screen's pixels: no scaling by the system on top.
+  // The manifest asks for per-monitor awareness, which this call leaves as it is; it
+  // matters only for a build without the manifest.
   SetProcessDPIAware();
 }
 
@@ -25,7 +27,8 @@ int TWin32Platform::ScreenPixelsPerInch() { return win32::ScreenPixelsPerInch();
 int TWin32Platform::TextHeight(const TFontParams& font) { return MeasureTextHeight(font); }
 
 std::unique_ptr<TNativeForm> TWin32Platform::CreateForm(const TNativeFormParams& params,
-                                                        TNativeEvent onClose) {
+                                                        TNativeEvent onClose,
+                                                        TNativeDensityEvent onDensityChanged) {
   if (!FFormClass) {
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
@@ -40,7 +43,8 @@ std::unique_ptr<TNativeForm> TWin32Platform::CreateForm(const TNativeFormParams&
     FFormClass = std::move(formClass);
   }
   return std::make_unique<TWin32Form>(
-      TFormClass{FInstance, kFormClassName, FIcon.get(), FSmallIcon.get()}, params, onClose);
+      TFormClass{FInstance, kFormClassName, FIcon.get(), FSmallIcon.get()}, params, onClose,
+      onDensityChanged);
 }
 
 }  // namespace classlib::win32

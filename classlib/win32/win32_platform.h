@@ -34,8 +34,8 @@ class TWin32Platform final : public TPlatform {
   int ScreenPixelsPerInch() override;
   int TextHeight(const TFontParams& font) override;
 
-  std::unique_ptr<TNativeForm> CreateForm(const TNativeFormParams& params,
-                                          TNativeEvent onClose) override;
+  std::unique_ptr<TNativeForm> CreateForm(const TNativeFormParams& params, TNativeEvent onClose,
+                                          TNativeDensityEvent onDensityChanged) override;
 
   void RunMessageLoop() override;
   void QuitMessageLoop() override;

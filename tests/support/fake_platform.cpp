@@ -12,6 +12,7 @@ class TFakeNativeButton final : public TNativeControl {
  public:
   explicit TFakeNativeButton(std::shared_ptr<TFakeButton> state) : FState(std::move(state)) {}
   ~TFakeNativeButton() override { FState->Alive = false; }
+  void SetBounds(const TRect& bounds) override { FState->Params.Bounds = bounds; }
 
  private:
   std::shared_ptr<TFakeButton> FState;
@@ -32,6 +33,7 @@ class TFakeNativeForm final : public TNativeForm {
     FState->Buttons.push_back(button);
     return std::make_unique<TFakeNativeButton>(std::move(button));
   }
+  void SetFont(const TFontParams& font) override { FState->Params.Font = font; }
 
  private:
   std::shared_ptr<TFakeForm> FState;
@@ -59,8 +61,10 @@ int TFakePlatform::TextHeight(const TFontParams& font) {
 }
 
 std::unique_ptr<TNativeForm> TFakePlatform::CreateForm(const TNativeFormParams& params,
-                                                       TNativeEvent onClose) {
-  auto form = std::make_shared<TFakeForm>(TFakeForm{params, onClose, false, true, {}});
+                                                       TNativeEvent onClose,
+                                                       TNativeDensityEvent onDensityChanged) {
+  auto form =
+      std::make_shared<TFakeForm>(TFakeForm{params, onClose, onDensityChanged, false, true, {}});
   Forms.push_back(form);
   return std::make_unique<TFakeNativeForm>(std::move(form));
 }
@@ -94,6 +98,13 @@ void TFakePlatform::Click(std::string_view buttonName) {
 void TFakePlatform::CloseWindow() {
   for (auto it = Forms.rbegin(); it != Forms.rend(); ++it) {
     if ((*it)->Alive) return (*it)->OnClose();
+  }
+  throw std::logic_error("no live window");
+}
+
+void TFakePlatform::MoveToDensity(int pixelsPerInch) {
+  for (auto it = Forms.rbegin(); it != Forms.rend(); ++it) {
+    if ((*it)->Alive) return (*it)->OnDensityChanged(pixelsPerInch);
   }
   throw std::logic_error("no live window");
 }

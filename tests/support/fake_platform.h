@@ -28,14 +28,15 @@ struct TBoxFailure : std::runtime_error {
 };
 
 struct TFakeButton {
-  TNativeButtonParams Params;
+  TNativeButtonParams Params;  // Bounds follow SetBounds
   TNativeEvent OnClick;
   bool Alive = true;
 };
 
 struct TFakeForm {
-  TNativeFormParams Params;
+  TNativeFormParams Params;  // Font follows SetFont
   TNativeEvent OnClose;
+  TNativeDensityEvent OnDensityChanged;
   bool Visible = false;
   bool Alive = true;
   std::vector<std::shared_ptr<TFakeButton>> Buttons;  // in creation order
@@ -63,7 +64,8 @@ class TFakePlatform final : public TPlatform {
 
   // User actions, for tests and scripts.
   void Click(std::string_view buttonName);
-  void CloseWindow();  // the newest live form's close box
+  void CloseWindow();                     // the newest live form's close box
+  void MoveToDensity(int pixelsPerInch);  // the newest live form, to another screen
 
   std::vector<std::string> BoxTexts() const;
 
@@ -73,8 +75,8 @@ class TFakePlatform final : public TPlatform {
   std::string ExecutableName() override { return Executable; }
   int ScreenPixelsPerInch() override { return PixelsPerInch; }
   int TextHeight(const TFontParams& font) override;
-  std::unique_ptr<TNativeForm> CreateForm(const TNativeFormParams& params,
-                                          TNativeEvent onClose) override;
+  std::unique_ptr<TNativeForm> CreateForm(const TNativeFormParams& params, TNativeEvent onClose,
+                                          TNativeDensityEvent onDensityChanged) override;
   void RunMessageLoop() override;
   void QuitMessageLoop() override { FQuit = true; }
   void ShowMessageBox(TMsgKind kind, const std::string& caption, const std::string& text) override;

@@ -1,0 +1,94 @@
+#include <string>
+
+#include "tests/support/program_fixture.h"
+
+namespace callforms {
+namespace {
+
+using classlib::Application;
+using classlib::TRect;
+using classlib::testing::Fake;
+
+// The description is laid out at 120 pixels per inch, in a font of height -13 whose
+// lines are 16 pixels high.
+constexpr TRect kDesignButton1{24, 16, 113, 25};
+constexpr TRect kDesignButton3{24, 96, 113, 25};
+
+struct TDensity {
+  int PixelsPerInch;
+  int TextHeight;  // what the screen measures for the font asked at that density
+  int FontHeight;  // expected: the description's font rescaled from 120 pixels per inch
+  TRect Button1;   // expected: the description's bounds scaled by TextHeight / 16
+  TRect Button3;
+};
+
+class Density : public classlib::testing::ProgramTest {
+ protected:
+  // The screen answers the given text height, and notes the font it was asked about.
+  void ScreenMeasures(int textHeight) {
+    Fake().TextHeightOf = [this, textHeight](const classlib::TFontParams& font) {
+      AskedHeight = font.Height;
+      return textHeight;
+    };
+  }
+
+  void ExpectLayout(const TDensity& d) {
+    const std::string at = "at " + std::to_string(d.PixelsPerInch) + " ppi, text height " +
+                           std::to_string(d.TextHeight);
+    const auto& window = *Fake().Forms.at(0);
+    EXPECT_EQ(AskedHeight, d.FontHeight) << at;
+    EXPECT_EQ(window.Params.Font.Height, d.FontHeight) << at;
+    EXPECT_EQ(window.Params.Font.Name, "MS Sans Serif") << at;
+    EXPECT_EQ(window.Buttons.at(0)->Params.Bounds, d.Button1) << at;
+    EXPECT_EQ(window.Buttons.at(2)->Params.Bounds, d.Button3) << at;
+    EXPECT_EQ(Form1->Button1->BoundsRect(), d.Button1) << at;
+    EXPECT_EQ(Form1->CurrentPixelsPerInch(), d.PixelsPerInch) << at;
+    EXPECT_EQ(Form1->TextHeight(), d.TextHeight) << at;
+    // The outer rectangle is the system's to choose; the backend has set it already.
+    EXPECT_EQ(window.Params.Bounds, (TRect{192, 125, 870, 640})) << at;
+  }
+
+  int AskedHeight = 0;
+};
+
+TEST_F(Density, EachChangeLaysTheFormOutFromTheDescription) {
+  Application->CreateForm(Form1);
+  const TDensity path[] = {
+      {144, 20, -16, {30, 20, 141, 31}, {30, 120, 141, 31}},
+      // Wine's 120-ppi bitmap font: asked smaller, it still measures 16.
+      {96, 16, -10, kDesignButton1, kDesignButton3},
+      {96, 13, -10, {20, 13, 92, 20}, {20, 78, 92, 20}},
+      {240, 32, -26, {48, 32, 226, 50}, {48, 192, 226, 50}},
+      {168, 22, -18, {33, 22, 155, 34}, {33, 132, 155, 34}},
+      {144, 20, -16, {30, 20, 141, 31}, {30, 120, 141, 31}},
+      {120, 16, -13, kDesignButton1, kDesignButton3},  // exactly where it began
+  };
+  for (const TDensity& d : path) {
+    ScreenMeasures(d.TextHeight);
+    Fake().MoveToDensity(d.PixelsPerInch);
+    ExpectLayout(d);
+  }
+  EXPECT_TRUE(Fake().Boxes.empty());
+}
+
+TEST_F(Density, AFormStartedOnADenseScreenComesBackToTheDesign) {
+  Fake().PixelsPerInch = 144;
+  ScreenMeasures(20);
+  Application->CreateForm(Form1);
+  ExpectLayout({144, 20, -16, {30, 20, 141, 31}, {30, 120, 141, 31}});
+
+  ScreenMeasures(16);
+  Fake().MoveToDensity(120);
+  ExpectLayout({120, 16, -13, kDesignButton1, kDesignButton3});
+}
+
+TEST_F(Density, AClickAfterAChangeStillRunsItsSequence) {
+  Application->CreateForm(Form1);
+  ScreenMeasures(20);
+  Fake().MoveToDensity(144);
+  Fake().Click("Button3");
+  EXPECT_EQ(Fake().BoxTexts(), (std::vector<std::string>{"14", "15"}));
+}
+
+}  // namespace
+}  // namespace callforms
