@@ -15,13 +15,14 @@ struct TOptions {
 };
 
 // Each case runs the program once and fails with TFailure.
-void ResourcesCase(const TOptions& o);   // TFORM1 and MAINICON in the exe, by language
-void LayoutCase(const TOptions& o);      // window, buttons, font scaling, Tab, icon
-void SequencesCase(const TOptions& o);   // every button twice, every way of dismissing
-void ModalityCase(const TOptions& o);    // nothing starts or closes under an open box
-void StartErrorCase(const TOptions& o);  // one error box before any window, exit 0
-void ClickErrorCase(const TOptions& o);  // an error box from a click; the window goes on
-void ManifestCase(const TOptions& o);    // the loader's reading; common-controls 6 buttons
-void VersionCase(const TOptions& o);     // the version resource through the version API
+void ResourcesCase(const TOptions& o);      // TFORM1 and MAINICON in the exe, by language
+void LayoutCase(const TOptions& o);         // window, buttons, font scaling, Tab, icon
+void SequencesCase(const TOptions& o);      // every button twice, every way of dismissing
+void ModalityCase(const TOptions& o);       // nothing starts or closes under an open box
+void StartErrorCase(const TOptions& o);     // one error box before any window, exit 0
+void ClickErrorCase(const TOptions& o);     // an error box from a click; the window goes on
+void ManifestCase(const TOptions& o);       // the loader's reading; common-controls 6 buttons
+void VersionCase(const TOptions& o);        // the version resource through the version API
+void DensityChangeCase(const TOptions& o);  // WM_DPICHANGED to 144, 96 and back to 120
 
 }  // namespace e2e

@@ -4,10 +4,9 @@
 //   callforms_e2e CASE --program=EXE [--ppi=N] [--icon=ICO] [--shots=DIR] [--variant=NAME]
 //                 [--description=JSON] [--version=X.Y.Z]
 //
-// CASE is resources, layout, sequences, modality, start-error, click-error, manifest or
-// version; a
-// start-error's variant names what it expects (tests/support/expected_program.h). Paths
-// are Unix paths.
+// CASE is resources, layout, sequences, modality, start-error, click-error, manifest,
+// version or density-change; a start-error's variant names what it expects
+// (tests/support/expected_program.h). Paths are Unix paths.
 // With --ppi the case runs at that density (a second run of this driver, see density.h).
 
 #include <cstdlib>
@@ -24,10 +23,11 @@ namespace {
 constexpr char kRelaunched[] = "CALLFORMS_E2E_AT_DENSITY";
 
 const std::map<std::string, std::function<void(const e2e::TOptions&)>> kCases{
-    {"resources", e2e::ResourcesCase},    {"layout", e2e::LayoutCase},
-    {"sequences", e2e::SequencesCase},    {"modality", e2e::ModalityCase},
-    {"start-error", e2e::StartErrorCase}, {"click-error", e2e::ClickErrorCase},
-    {"manifest", e2e::ManifestCase},      {"version", e2e::VersionCase}};
+    {"resources", e2e::ResourcesCase},         {"layout", e2e::LayoutCase},
+    {"sequences", e2e::SequencesCase},         {"modality", e2e::ModalityCase},
+    {"start-error", e2e::StartErrorCase},      {"click-error", e2e::ClickErrorCase},
+    {"manifest", e2e::ManifestCase},           {"version", e2e::VersionCase},
+    {"density-change", e2e::DensityChangeCase}};
 
 }  // namespace
 
@@ -36,8 +36,8 @@ int main(int argc, char** argv) {
   SetProcessDPIAware();
   if (argc < 2 || !kCases.contains(argv[1])) {
     Log("usage: callforms_e2e resources|layout|sequences|modality|start-error|click-error|"
-        "manifest|version --program=EXE [--ppi=N] [--icon=ICO] [--shots=DIR] [--variant=NAME] "
-        "[--description=JSON] [--version=X.Y.Z]");
+        "manifest|version|density-change --program=EXE [--ppi=N] [--icon=ICO] [--shots=DIR] "
+        "[--variant=NAME] [--description=JSON] [--version=X.Y.Z]");
     return 2;
   }
   const std::string name = argv[1];
