@@ -7,7 +7,6 @@
 
 #include "cases.h"
 #include "e2e.h"
-#include "input.h"
 #include "main_window.h"
 #include "remote_memory.h"
 
@@ -82,20 +81,19 @@ void ManifestCase(const TOptions& o) {
     Expect(IsVisualStyleButton(run, child),
            Describe(WindowText(child)) + " is not a common-controls 6 button");
   }
-  ClickCentre(ButtonCaptioned(main, L"Bez szablonow"));
-  const HWND box = run.WaitForBox(L"1");
-  Log("box 1's buttons:");
-  int buttons = 0;
-  for (HWND c = GetWindow(box, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT)) {
-    if (ClassName(c) != L"Button") continue;
-    ++buttons;
-    Expect(IsVisualStyleButton(run, c),
-           "the box's " + Describe(WindowText(c)) + " is not a common-controls 6 button");
-  }
-  Expect(buttons > 0, "the box has no button");
-  std::vector<TDismissal> ways{TDismissal::OkButton};
-  Dismiss(box, TDismissal::OkButton);
-  FollowSequence(run, main, {2, 3, 4, 5, 6, 7, 8, 9}, ways);
+  expected::TDismissalTurns ways;
+  RunSequence(run, main, expected::kButtons[0], ways, [&](int value, HWND box) {
+    if (value != expected::kButtons[0].First) return;
+    Log("box " + std::to_string(value) + "'s buttons:");
+    int buttons = 0;
+    for (HWND c = GetWindow(box, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT)) {
+      if (ClassName(c) != L"Button") continue;
+      ++buttons;
+      Expect(IsVisualStyleButton(run, c),
+             "the box's " + Describe(WindowText(c)) + " is not a common-controls 6 button");
+    }
+    Expect(buttons > 0, "the box has no button");
+  });
   CloseMainWindow(run, main);
 }
 
