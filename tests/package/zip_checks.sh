@@ -25,10 +25,6 @@ case $check in
   version-resource)
     # The exe's VS_FIXEDFILEINFO, where Windows' file properties read the version.
     found=$(python3 "$(dirname "$0")/exe_version.py" "$dir/callforms.exe")
-    if [ "$found" = none ]; then
-      echo "SKIP: callforms.exe has no version resource yet"
-      exit 77
-    fi
     [ "$found" = "$version" ] || [ "$found" = "$version.0" ] ||
       fail "the exe's version resource says $found, the project $version"
     ;;
