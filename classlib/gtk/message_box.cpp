@@ -33,6 +33,9 @@ void RunMessageBox(GtkWindow* owner, TMsgKind kind, const std::string& caption,
       gtk_message_dialog_new(owner, GTK_DIALOG_MODAL, type, GTK_BUTTONS_OK, "%s", text.c_str()));
   GtkWindow* window = GTK_WINDOW(box.get());
   gtk_window_set_title(window, caption.c_str());
+  // A screen reader announces a box by this name; for an error box GTK would say
+  // "Error" instead of the caption.
+  atk_object_set_name(gtk_widget_get_accessible(box.get()), caption.c_str());
   gtk_window_set_position(window, GTK_WIN_POS_CENTER);
   gtk_window_set_default_size(window, MinimumWidth(box.get()), -1);
   // OK is the default (Enter); Esc and the close box answer "deleted", a dismissal too.
