@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "classlib/core/native_guard.h"
+#include "classlib/gtk/client_decoration.h"
 #include "classlib/gtk/colors.h"
 #include "classlib/gtk/gtk_button.h"
 
@@ -52,7 +53,21 @@ TGtkForm::TGtkForm(const TNativeFormParams& params, TNativeEvent onClose, TWindo
 
 TGtkForm::~TGtkForm() { FWindows.Remove(GTK_WINDOW(FWindow.get())); }
 
-void TGtkForm::Show() { gtk_window_present(GTK_WINDOW(FWindow.get())); }
+void TGtkForm::Show() {
+  FitClientDecoration();
+  gtk_window_present(GTK_WINDOW(FWindow.get()));
+}
+
+// GTK adds its own title bar to the default size; the description's height holds it.
+void TGtkForm::FitClientDecoration() {
+  if (FClientDecorationFitted) return;
+  FClientDecorationFitted = true;
+  gtk_widget_realize(FWindow.get());
+  const int titleBar = ClientTitleBarHeight(GTK_WINDOW(FWindow.get()));
+  if (titleBar <= 0) return;
+  gtk_window_set_default_size(GTK_WINDOW(FWindow.get()), std::max(1, FOuter.Width),
+                              std::max(1, FOuter.Height - titleBar));
+}
 
 void TGtkForm::Hide() { gtk_widget_hide(FWindow.get()); }
 

@@ -22,6 +22,7 @@ class TGtkForm final : public TNativeForm {
  private:
   static gboolean OnDeleteEvent(GtkWidget* window, GdkEvent* event, gpointer self);
   static gboolean OnMapEvent(GtkWidget* window, GdkEvent* event, gpointer self);
+  void FitClientDecoration();
   void TakeFrameOff();
   void AppendToFocusChain(GtkWidget* widget);
 
@@ -33,6 +34,7 @@ class TGtkForm final : public TNativeForm {
   GObjectPtr<GtkCssProvider> FButtonStyle;
   TOwnedWidget FWindow;
   GtkWidget* FFixed = nullptr;  // owned by FWindow
+  bool FClientDecorationFitted = false;
   bool FFrameTakenOff = false;
 };
 
