@@ -1,6 +1,7 @@
 #include "classlib/gtk/gtk_button.h"
 
 #include "classlib/core/native_guard.h"
+#include "classlib/gtk/deferred_click.h"
 #include "classlib/gtk/font.h"
 
 namespace classlib::gtk {
@@ -19,6 +20,8 @@ TGtkButton::TGtkButton(GtkFixed* parent, const TNativeButtonParams& params, cons
   gtk_widget_show(button);
 }
 
+TGtkButton::~TGtkButton() { CancelClick(this); }
+
 void TGtkButton::SetBounds(const TRect& r) {
   GtkWidget* button = FButton.get();
   gtk_widget_set_size_request(button, r.Width, r.Height);
@@ -31,7 +34,10 @@ void TGtkButton::SetFont(GtkWidget* button, const TFontParams& font) {
 }
 
 void TGtkButton::OnClicked(GtkButton*, gpointer self) {
-  CallGuarded([self] { static_cast<TGtkButton*>(self)->FOnClick(); });
+  CallGuarded([self] {
+    auto* button = static_cast<TGtkButton*>(self);
+    PostClick(button, button->FOnClick);
+  });
 }
 
 }  // namespace classlib::gtk
