@@ -1,0 +1,354 @@
+"""atspi_actions.py SESSION PROGRAM THROWING_PROGRAM: works the program through the
+accessibility bus's actions, as switch-access and voice-control tools do.
+
+SESSION is the display it runs on: x11 (Xvfb, no window manager), sway or weston
+(headless). Run inside a D-Bus session of its own (dbus-run-session). Every sequence is
+started by a button's "click" action, which must come back at once; each box is read
+over the bus while it is up, checked to be the only one, modal and named by its
+caption, and dismissed (by its OK button's action, or on sway by keys too). A click
+while a box is up, and a click right after another, must start nothing. The window is
+then closed as the session's window manager does and the program must end with 0.
+THROWING_PROGRAM is the program with a first button whose click fails: its error box
+must be named by its caption too.
+"""
+
+import json
+import os
+import subprocess
+import sys
+import time
+import warnings
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+CAPTIONS = ["Bez szablonow", "Z szablonami", "__closure"]
+SEQUENCES = {"Bez szablonow": range(1, 10), "Z szablonami": range(10, 13),
+             "__closure": range(14, 16)}
+TITLE = "callforms"
+OUTER = (870, 640)
+# An action that started a sequence inside the bus call would not come back before the
+# bus's own time-out; one that is queued comes back at once.
+ACTION_RETURNS_WITHIN = 1.0
+failures = []
+
+
+def check(ok, what):
+    if not ok:
+        failures.append(what)
+        print(f"FAIL: {what}", flush=True)
+
+
+def wait_for(what, find, timeout=20.0):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        found = find()
+        if found:
+            return found
+        time.sleep(0.05)
+    print(f"FAIL: timed out waiting for {what}", flush=True)
+    sys.exit(1)
+
+
+def descendants(node):
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+def application(name):
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        if app is not None and app.get_name() == name:
+            return app
+    return None
+
+
+def has_state(node, state):
+    return node.get_state_set().contains(state)
+
+
+def toplevels(app):
+    # The cache would keep boxes that are gone and miss new ones.
+    app.clear_cache()
+    return [w for w in (app.get_child_at_index(i) for i in range(app.get_child_count()))
+            if w is not None and has_state(w, Atspi.StateType.SHOWING)]
+
+
+def frame(app, name):
+    return next((w for w in toplevels(app)
+                 if w.get_role() == Atspi.Role.FRAME and w.get_name() == name), None)
+
+
+def boxes(app):
+    return [w for w in toplevels(app) if w.get_role() in (Atspi.Role.DIALOG, Atspi.Role.ALERT)]
+
+
+def box_text(box):
+    # The part with the OK button: where GTK draws the title bar, it is a part of its own.
+    parts = [c for c in (box.get_child_at_index(i) for i in range(box.get_child_count()))
+             if c is not None and push_buttons(c, "OK")]
+    labels = [n for part in parts for n in descendants(part)
+              if n.get_role() == Atspi.Role.LABEL and has_state(n, Atspi.StateType.SHOWING)]
+    return "\n".join(t for t in (Atspi.Text.get_text(label, 0, -1) for label in labels) if t)
+
+
+def push_buttons(node, name=None):
+    return [n for n in descendants(node) if n.get_role() == Atspi.Role.PUSH_BUTTON
+            and (name is None or n.get_name() == name)]
+
+
+def click(node, what):
+    """The node's "click" action; it must come back at once and say it was done."""
+    with warnings.catch_warnings():  # its successor get_name is not in libatspi 2.46
+        warnings.simplefilter("ignore", DeprecationWarning)
+        names = [Atspi.Action.get_action_name(node, i)
+                 for i in range(Atspi.Action.get_n_actions(node))]
+    if "click" not in names:
+        check(False, f"{what} has no click action ({names})")
+        return
+    start = time.monotonic()
+    done = Atspi.Action.do_action(node, names.index("click"))
+    took = time.monotonic() - start
+    check(done, f"the click action on {what} was refused")
+    check(took < ACTION_RETURNS_WITHIN, f"the click action on {what} took {took:.2f} s")
+
+
+class Session:
+    """What differs between displays: keys, screenshots, the window's size, the close."""
+
+    keys = False
+
+    def __init__(self, shots):
+        self.shots = shots
+
+    def press(self, key):
+        raise NotImplementedError
+
+    def check_size(self, app):
+        pass
+
+    def screenshot(self, app, name):
+        pass
+
+    def close(self, app):
+        raise NotImplementedError
+
+
+class X11(Session):
+    def close(self, app):
+        from atspi_check import close_x_window
+        close_x_window("Form1")
+
+
+class Sway(Session):
+    keys = True
+
+    def press(self, key):
+        # GTK 3 misses the highest key of wtype's keymap, so a spare one goes last.
+        subprocess.check_call(["wtype", "-s", "150", "-k", key, "-k", "F24"])
+
+    def window(self):
+        def nodes(node):
+            yield node
+            for child in node.get("nodes", []) + node.get("floating_nodes", []):
+                yield from nodes(child)
+        tree = json.loads(subprocess.check_output(["swaymsg", "-t", "get_tree"]))
+        return next((n for n in nodes(tree) if n.get("app_id") == TITLE
+                     and n.get("name") == "Form1"), None)
+
+    def check_size(self, app):
+        # sway draws the frame (here none), so the outer size is the client's.
+        window = wait_for("sway's view of the window", self.window)
+        rect = window["rect"]
+        print(f"sway: the window is {rect['width']} x {rect['height']}", flush=True)
+        check((rect["width"], rect["height"]) == OUTER,
+              f"the window's size on sway is {rect['width']} x {rect['height']}")
+
+    def screenshot(self, app, name):
+        if self.shots:
+            subprocess.check_call(["grim", os.path.join(self.shots, name)])
+
+    def close(self, app):
+        subprocess.check_call(["swaymsg", f'[app_id="{TITLE}"] kill'], stdout=subprocess.DEVNULL)
+
+
+class Weston(Session):
+    """No seat: nothing but the bus reaches the program. GTK draws the title bar."""
+
+    def shoot(self, folder):
+        before = set(os.listdir(folder))
+        subprocess.check_call(["weston-screenshooter"], cwd=folder)
+        (made,) = set(os.listdir(folder)) - before
+        return os.path.join(folder, made)
+
+    def light_area(self, shot):
+        # The window's title bar and body are the only light pixels on the dark
+        # background; its shadow stays dark.
+        out = subprocess.check_output(["convert", shot, "-colorspace", "Gray", "-threshold",
+                                       "50%", "-format", "%@", "info:"], text=True)
+        size, x, y = out.split("+")
+        w, h = size.split("x")
+        return int(w), int(h), int(x), int(y)
+
+    def check_size(self, app):
+        folder = self.shots or "/tmp"
+        seen = None
+        for _ in range(20):  # until the window has drawn itself
+            shot = self.shoot(folder)
+            seen = self.light_area(shot)
+            if not self.shots:
+                os.remove(shot)
+            if seen[:2] == OUTER:
+                break
+            time.sleep(0.1)
+        print(f"weston: the window shows {seen[0]} x {seen[1]} with its title bar", flush=True)
+        check(seen[:2] == OUTER, f"the window's visible size on weston is {seen[0]} x {seen[1]}")
+
+    def screenshot(self, app, name):
+        if self.shots:
+            os.replace(self.shoot(self.shots), os.path.join(self.shots, name))
+
+    def close(self, app):
+        # The close button of the title bar that GTK draws.
+        form = frame(app, "Form1")
+        close = push_buttons(form, "Close")
+        check(len(close) == 1, f"title bar close buttons: {len(close)}")
+        click(close[0], "the title bar's close button")
+
+
+def expect_box(app, number):
+    box = wait_for(f"a box reading {number}",
+                   lambda: next((b for b in boxes(app) if box_text(b) == number), None))
+    shown = boxes(app)
+    check(len(shown) == 1, f"{len(shown)} boxes up with {number}")
+    check(box.get_name() == TITLE, f"box {number} is named {box.get_name()!r}")
+    check(has_state(box, Atspi.StateType.MODAL), f"box {number} is not modal")
+    form = frame(app, "Form1")
+    check(form is not None and not has_state(form, Atspi.StateType.ACTIVE),
+          f"the form is active under box {number}")
+    return box
+
+
+def dismiss(app, box, number, way):
+    if way == "action":
+        ok = push_buttons(box, "OK")
+        check(len(ok) == 1, f"box {number} has {len(ok)} OK buttons")
+        click(ok[0], f"OK of box {number}")
+    else:
+        session.press(way)
+    wait_for(f"the box {number} to go", lambda: all(box_text(b) != number for b in boxes(app)))
+
+
+def expect_no_box(app, what):
+    time.sleep(0.3)
+    shown = [box_text(b) for b in boxes(app)]
+    check(not shown, f"{what}: boxes {shown}")
+
+
+def run(app, dismissals):
+    turn = 0
+
+    def sequence(caption):
+        nonlocal turn
+        for number in map(str, SEQUENCES[caption]):
+            box = expect_box(app, number)
+            dismiss(app, box, number, dismissals[turn % len(dismissals)])
+            turn += 1
+
+    form = wait_for("the frame Form1", lambda: frame(app, "Form1"))
+    buttons = {b.get_name(): b for b in push_buttons(form) if b.get_name() in CAPTIONS}
+    names = [b.get_name() for b in push_buttons(form) if b.get_name() in CAPTIONS]
+    check(names == CAPTIONS, f"buttons read {names}, expected {CAPTIONS}")
+    session.check_size(app)
+    session.screenshot(app, "main.png")
+
+    # The first sequence from the keyboard where there is one: the focus starts on the
+    # first button.
+    if session.keys:
+        session.press("space")
+    else:
+        click(buttons["Bez szablonow"], "Bez szablonow")
+    box = expect_box(app, "1")
+    session.screenshot(app, "box.png")
+    # While a box is up the form takes no click, not even one past the grab.
+    click(buttons["Z szablonami"], "Z szablonami under a box")
+    click(buttons["__closure"], "__closure under a box")
+    time.sleep(0.3)
+    shown = [box_text(b) for b in boxes(app)]
+    check(shown == ["1"], f"boxes after clicks under box 1: {shown}")
+    dismiss(app, box, "1", dismissals[turn % len(dismissals)])
+    turn += 1
+    for number in map(str, range(2, 10)):
+        box = expect_box(app, number)
+        dismiss(app, box, number, dismissals[turn % len(dismissals)])
+        turn += 1
+    expect_no_box(app, "after 9")
+
+    for caption in CAPTIONS[1:]:
+        click(buttons[caption], caption)
+        sequence(caption)
+        expect_no_box(app, f"after the sequence of {caption}")
+
+    # Two clicks right after each other: the first runs, the second starts nothing,
+    # neither inside the first's box nor after it.
+    click(buttons["__closure"], "__closure")
+    click(buttons["Z szablonami"], "Z szablonami right after")
+    sequence("__closure")
+    expect_no_box(app, "after two quick clicks")
+
+
+def run_throwing(app):
+    form = wait_for("the frame Form1", lambda: frame(app, "Form1"))
+    click(push_buttons(form, CAPTIONS[0])[0], "the failing button")
+    box = wait_for("the error box", lambda: next(iter(boxes(app)), None))
+    text = box_text(box)
+    print(f"error box {box.get_name()!r} reads {text!r}", flush=True)
+    check(text == "Click failed.", f"the error box reads {text!r}")
+    check(box.get_name() == TITLE, f"the error box is named {box.get_name()!r}")
+    dismiss(app, box, text, "action")
+
+
+def start(program):
+    process = subprocess.Popen([program])
+    app = wait_for(f"{program} on the accessibility bus", lambda: application(TITLE))
+    return process, app
+
+
+def stop(process, app):
+    session.close(app)
+    status = process.wait(timeout=20)
+    check(status == 0, f"exit code {status}")
+    wait_for("the program to leave the bus", lambda: application(TITLE) is None)
+
+
+def main():
+    global session
+    name, program, throwing = sys.argv[1:4]
+    shots = os.environ.get("E2E_SHOTS") or None
+    session = {"x11": X11, "sway": Sway, "weston": Weston}[name](shots)
+    dismissals = ["action", "Return", "Escape"] if session.keys else ["action"]
+
+    process, app = start(program)
+    run(app, dismissals)
+    stop(process, app)
+
+    session.shots = None
+    process, app = start(throwing)
+    run_throwing(app)
+    stop(process, app)
+
+    if failures:
+        print(f"actions on {name}: {len(failures)} checks failed", flush=True)
+        return 1
+    print(f"actions on {name}: all checks passed", flush=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
