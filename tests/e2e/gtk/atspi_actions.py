@@ -16,6 +16,7 @@ import json
 import os
 import subprocess
 import sys
+import tempfile
 import time
 import warnings
 
@@ -197,22 +198,26 @@ class Weston(Session):
         return int(w), int(h), int(x), int(y)
 
     def check_size(self, app):
-        folder = self.shots or "/tmp"
         seen = None
-        for _ in range(20):  # until the window has drawn itself
-            shot = self.shoot(folder)
-            seen = self.light_area(shot)
-            if not self.shots:
+        with tempfile.TemporaryDirectory() as folder:
+            for _ in range(20):  # until the window has drawn itself
+                shot = self.shoot(folder)
+                seen = self.light_area(shot)
                 os.remove(shot)
-            if seen[:2] == OUTER:
-                break
-            time.sleep(0.1)
+                if seen[:2] == OUTER:
+                    break
+                time.sleep(0.1)
         print(f"weston: the window shows {seen[0]} x {seen[1]} with its title bar", flush=True)
         check(seen[:2] == OUTER, f"the window's visible size on weston is {seen[0]} x {seen[1]}")
 
     def screenshot(self, app, name):
+        # Cut to the window, whose light area holds the box too.
         if self.shots:
-            os.replace(self.shoot(self.shots), os.path.join(self.shots, name))
+            shot = self.shoot(self.shots)
+            w, h, x, y = self.light_area(shot)
+            subprocess.check_call(["convert", shot, "-crop", f"{w}x{h}+{x}+{y}", "+repage",
+                                   os.path.join(self.shots, name)])
+            os.remove(shot)
 
     def close(self, app):
         # The close button of the title bar that GTK draws.
