@@ -42,3 +42,4 @@ callforms_add_program(callforms classlib_gtk SOURCES $<TARGET_OBJECTS:callforms_
 if(CALLFORMS_E2E)
   add_subdirectory(tests/e2e/gtk)
 endif()
+add_subdirectory(tests/unit/gtk)
