@@ -2,6 +2,8 @@
 
 #include <glib.h>
 
+#include "classlib/core/native_guard.h"
+
 namespace classlib::gtk {
 
 namespace {
@@ -32,8 +34,10 @@ gboolean RunPending(gpointer) {
   state.Source = 0;  // the source ends with this call
   state.Owner = nullptr;
   state.Click = {};
-  const TRunning running;
-  click();
+  CallGuarded([click] {
+    const TRunning running;
+    click();
+  });
   return G_SOURCE_REMOVE;
 }
 

@@ -13,8 +13,12 @@ int main() {
   for (const auto& b : expected::kButtons) {
     buttons.push_back({{"name", b.Name}, {"caption", b.Caption}, {"shows", expected::Shown(b)}});
   }
-  const nlohmann::json all{
-      {"title", expected::kTitle}, {"form", expected::kFormCaption}, {"buttons", buttons}};
+  const auto& r = expected::kFormBounds;
+  const nlohmann::json all{{"title", expected::kTitle},
+                           {"form", expected::kFormCaption},
+                           {"bounds", {r.Left, r.Top, r.Width, r.Height}},
+                           {"buttons", buttons},
+                           {"click_failure", expected::kClickFailureText}};
   std::puts(all.dump(2).c_str());
   return 0;
 }

@@ -17,7 +17,8 @@ set_target_properties(e2e_gtk_throwing_plain PROPERTIES OUTPUT_NAME callforms
 
 set(actions ${CALLFORMS_DBUS_RUN_SESSION} -- ${CALLFORMS_SYSTEM_PYTHON}
             ${CMAKE_CURRENT_SOURCE_DIR}/atspi_actions.py)
-set(programs $<TARGET_FILE:callforms> $<TARGET_FILE:e2e_gtk_throwing_plain>)
+set(programs $<TARGET_FILE:print_expected> $<TARGET_FILE:callforms>
+             $<TARGET_FILE:e2e_gtk_throwing_plain>)
 set(wayland_runner ${CMAKE_CURRENT_SOURCE_DIR}/wayland/run_under_compositor.sh)
 
 add_test(NAME gtk_e2e_accessibility_actions

@@ -1,5 +1,6 @@
-"""atspi_actions.py SESSION PROGRAM THROWING_PROGRAM: works the program through the
-accessibility bus's actions, as switch-access and voice-control tools do.
+"""atspi_actions.py SESSION PRINT_EXPECTED PROGRAM THROWING_PROGRAM: works the program
+through the accessibility bus's actions, as switch-access and voice-control tools do.
+PRINT_EXPECTED prints what the program must show.
 
 SESSION is the display it runs on: x11 (Xvfb, no window manager), sway or weston
 (headless). Run inside a D-Bus session of its own (dbus-run-session). Every sequence is
@@ -25,11 +26,11 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
-CAPTIONS = ["Bez szablonow", "Z szablonami", "__closure"]
-SEQUENCES = {"Bez szablonow": range(1, 10), "Z szablonami": range(10, 13),
-             "__closure": range(14, 16)}
-TITLE = "callforms"
-OUTER = (870, 640)
+# From PRINT_EXPECTED, in main.
+TITLE = FORM = CLICK_FAILURE = None
+CAPTIONS = []
+SEQUENCES = {}
+OUTER = None
 # An action that started a sequence inside the bus call would not come back before the
 # bus's own time-out; one that is queued comes back at once.
 ACTION_RETURNS_WITHIN = 1.0
@@ -144,7 +145,7 @@ class Session:
 class X11(Session):
     def close(self, app):
         from atspi_check import close_x_window
-        close_x_window("Form1")
+        close_x_window(FORM)
 
 
 class Sway(Session):
@@ -161,7 +162,7 @@ class Sway(Session):
                 yield from nodes(child)
         tree = json.loads(subprocess.check_output(["swaymsg", "-t", "get_tree"]))
         return next((n for n in nodes(tree) if n.get("app_id") == TITLE
-                     and n.get("name") == "Form1"), None)
+                     and n.get("name") == FORM), None)
 
     def check_size(self, app):
         # sway draws the frame (here none), so the outer size is the client's.
@@ -221,7 +222,7 @@ class Weston(Session):
 
     def close(self, app):
         # The close button of the title bar that GTK draws.
-        form = frame(app, "Form1")
+        form = frame(app, FORM)
         close = push_buttons(form, "Close")
         check(len(close) == 1, f"title bar close buttons: {len(close)}")
         click(close[0], "the title bar's close button")
@@ -234,7 +235,7 @@ def expect_box(app, number):
     check(len(shown) == 1, f"{len(shown)} boxes up with {number}")
     check(box.get_name() == TITLE, f"box {number} is named {box.get_name()!r}")
     check(has_state(box, Atspi.StateType.MODAL), f"box {number} is not modal")
-    form = frame(app, "Form1")
+    form = frame(app, FORM)
     check(form is not None and not has_state(form, Atspi.StateType.ACTIVE),
           f"the form is active under box {number}")
     return box
@@ -261,12 +262,13 @@ def run(app, dismissals):
 
     def sequence(caption):
         nonlocal turn
-        for number in map(str, SEQUENCES[caption]):
+        for number in SEQUENCES[caption]:
             box = expect_box(app, number)
             dismiss(app, box, number, dismissals[turn % len(dismissals)])
             turn += 1
 
-    form = wait_for("the frame Form1", lambda: frame(app, "Form1"))
+    first = CAPTIONS[0]
+    form = wait_for(f"the frame {FORM}", lambda: frame(app, FORM))
     buttons = {b.get_name(): b for b in push_buttons(form) if b.get_name() in CAPTIONS}
     names = [b.get_name() for b in push_buttons(form) if b.get_name() in CAPTIONS]
     check(names == CAPTIONS, f"buttons read {names}, expected {CAPTIONS}")
@@ -278,22 +280,22 @@ def run(app, dismissals):
     if session.keys:
         session.press("space")
     else:
-        click(buttons["Bez szablonow"], "Bez szablonow")
-    box = expect_box(app, "1")
+        click(buttons[first], first)
+    box = expect_box(app, SEQUENCES[first][0])
     session.screenshot(app, "box.png")
     # While a box is up the form takes no click, not even one past the grab.
-    click(buttons["Z szablonami"], "Z szablonami under a box")
-    click(buttons["__closure"], "__closure under a box")
+    for caption in CAPTIONS[1:]:
+        click(buttons[caption], f"{caption} under a box")
     time.sleep(0.3)
     shown = [box_text(b) for b in boxes(app)]
-    check(shown == ["1"], f"boxes after clicks under box 1: {shown}")
-    dismiss(app, box, "1", dismissals[turn % len(dismissals)])
+    check(shown == SEQUENCES[first][:1], f"boxes after clicks under the first box: {shown}")
+    dismiss(app, box, SEQUENCES[first][0], dismissals[turn % len(dismissals)])
     turn += 1
-    for number in map(str, range(2, 10)):
+    for number in SEQUENCES[first][1:]:
         box = expect_box(app, number)
         dismiss(app, box, number, dismissals[turn % len(dismissals)])
         turn += 1
-    expect_no_box(app, "after 9")
+    expect_no_box(app, f"after the sequence of {first}")
 
     for caption in CAPTIONS[1:]:
         click(buttons[caption], caption)
@@ -302,19 +304,20 @@ def run(app, dismissals):
 
     # Two clicks right after each other: the first runs, the second starts nothing,
     # neither inside the first's box nor after it.
-    click(buttons["__closure"], "__closure")
-    click(buttons["Z szablonami"], "Z szablonami right after")
-    sequence("__closure")
+    last, other = CAPTIONS[-1], CAPTIONS[-2]
+    click(buttons[last], last)
+    click(buttons[other], f"{other} right after")
+    sequence(last)
     expect_no_box(app, "after two quick clicks")
 
 
 def run_throwing(app):
-    form = wait_for("the frame Form1", lambda: frame(app, "Form1"))
+    form = wait_for(f"the frame {FORM}", lambda: frame(app, FORM))
     click(push_buttons(form, CAPTIONS[0])[0], "the failing button")
     box = wait_for("the error box", lambda: next(iter(boxes(app)), None))
     text = box_text(box)
     print(f"error box {box.get_name()!r} reads {text!r}", flush=True)
-    check(text == "Click failed.", f"the error box reads {text!r}")
+    check(text == CLICK_FAILURE, f"the error box reads {text!r}")
     check(box.get_name() == TITLE, f"the error box is named {box.get_name()!r}")
     dismiss(app, box, text, "action")
 
@@ -333,8 +336,13 @@ def stop(process, app):
 
 
 def main():
-    global session
-    name, program, throwing = sys.argv[1:4]
+    global session, TITLE, FORM, CLICK_FAILURE, CAPTIONS, SEQUENCES, OUTER
+    name, print_expected, program, throwing = sys.argv[1:5]
+    expected = json.loads(subprocess.check_output([print_expected]))
+    TITLE, FORM, CLICK_FAILURE = expected["title"], expected["form"], expected["click_failure"]
+    CAPTIONS = [b["caption"] for b in expected["buttons"]]
+    SEQUENCES = {b["caption"]: b["shows"] for b in expected["buttons"]}
+    OUTER = tuple(expected["bounds"][2:])
     shots = os.environ.get("E2E_SHOTS") or None
     session = {"x11": X11, "sway": Sway, "weston": Weston}[name](shots)
     dismissals = ["action", "Return", "Escape"] if session.keys else ["action"]
