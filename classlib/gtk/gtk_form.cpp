@@ -38,7 +38,9 @@ TGtkForm::TGtkForm(const TNativeFormParams& params, TNativeEvent onClose, TWindo
                                  GTK_STYLE_PROVIDER(FWindowStyle.get()),
                                  GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
   // Without a window manager these give the outer rectangle exactly; with one, the
-  // frame goes to the given place and its size is taken off once it is known.
+  // frame goes to the given place and its size is taken off once it is known. A title
+  // bar that GTK draws itself is taken off before the first show. On Wayland the
+  // compositor places the window and the move does nothing.
   gtk_window_move(window, FOuter.Left, FOuter.Top);
   gtk_window_set_default_size(window, std::max(1, FOuter.Width), std::max(1, FOuter.Height));
 
