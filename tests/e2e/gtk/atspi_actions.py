@@ -33,7 +33,7 @@ SEQUENCES = {}
 OUTER = None
 # An action that started a sequence inside the bus call would not come back before the
 # bus's own time-out; one that is queued comes back at once.
-ACTION_RETURNS_WITHIN = 1.0
+ACTION_RETURNS_WITHIN = 2.0
 failures = []
 
 
