@@ -34,10 +34,9 @@ gboolean RunPending(gpointer) {
   state.Source = 0;  // the source ends with this call
   state.Owner = nullptr;
   state.Click = {};
-  CallGuarded([click] {
-    const TRunning running;
-    click();
-  });
+  // Still running while an error box reports what the click threw.
+  const TRunning running;
+  CallGuarded([click] { click(); });
   return G_SOURCE_REMOVE;
 }
 
