@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "tests/e2e/gtk/driver/owned.h"
+#include "classlib/gtk/gobject_ptr.h"
 
 namespace e2e {
 
@@ -47,7 +47,7 @@ std::string OutputPath(const std::string& file) {
 void SavePixels(GdkWindow* window, const GdkRectangle& area, const std::string& file) {
   const std::string path = OutputPath(file);
   if (path.empty() || window == nullptr) return;
-  const Owned<GdkPixbuf> pixels(
+  const classlib::gtk::GObjectPtr<GdkPixbuf> pixels(
       gdk_pixbuf_get_from_window(window, area.x, area.y, area.width, area.height));
   if (!pixels) return;
   GError* error = nullptr;
@@ -61,7 +61,7 @@ void SavePixels(GdkWindow* window, const GdkRectangle& area, const std::string& 
 
 std::vector<GtkWidget*> VisibleToplevels() {
   std::vector<GtkWidget*> found;
-  const OwnedList all(gtk_window_list_toplevels());
+  const classlib::gtk::GListPtr all(gtk_window_list_toplevels());
   for (GList* item = all.get(); item != nullptr; item = item->next) {
     auto* w = GTK_WIDGET(item->data);
     if (gtk_window_get_window_type(GTK_WINDOW(w)) == GTK_WINDOW_TOPLEVEL && OnServer(w)) {
@@ -177,7 +177,8 @@ TFace LabelFace(GtkWidget* button) {
   PangoLayoutLine* line = pango_layout_get_line_readonly(layout, 0);
   if (line == nullptr || line->runs == nullptr) return face;
   const auto* run = static_cast<PangoGlyphItem*>(line->runs->data);
-  const OwnedFontDescription d(pango_font_describe_with_absolute_size(run->item->analysis.font));
+  const classlib::gtk::PangoFontDescriptionPtr d(
+      pango_font_describe_with_absolute_size(run->item->analysis.font));
   face.Family = pango_font_description_get_family(d.get());
   face.Pixels = pango_font_description_get_size(d.get()) / PANGO_SCALE;
   return face;
@@ -198,7 +199,8 @@ bool Drawn(GtkWidget* toplevel) {
 
 GdkRGBA PixelAt(GtkWidget* toplevel, int x, int y) {
   GdkRGBA c{0, 0, 0, 0};
-  const Owned<GdkPixbuf> p(gdk_pixbuf_get_from_window(gtk_widget_get_window(toplevel), x, y, 1, 1));
+  const classlib::gtk::GObjectPtr<GdkPixbuf> p(
+      gdk_pixbuf_get_from_window(gtk_widget_get_window(toplevel), x, y, 1, 1));
   if (!p) return c;
   const guchar* px = gdk_pixbuf_read_pixels(p.get());
   c = {px[0] / 255.0, px[1] / 255.0, px[2] / 255.0, 1.0};
