@@ -2,6 +2,7 @@
 
 #include "classlib/core/exceptions.h"
 #include "classlib/core/form_reader.h"
+#include "classlib/core/quote.h"
 
 namespace classlib {
 
@@ -51,7 +52,7 @@ void TComponent::DestroyComponents() {
 }
 
 void TComponent::ReadProperty(std::string_view name, const TPropertyValue&, TReader&) {
-  throw EReadError("Property " + String(name) + " does not exist");
+  throw EReadError("Property " + Excerpt(name) + " does not exist");
 }
 
 }  // namespace classlib

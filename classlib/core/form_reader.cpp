@@ -4,8 +4,11 @@
 #include <nlohmann/json.hpp>
 
 #include "classlib/core/class_registry.h"
+#include "classlib/core/description_limits.h"
+#include "classlib/core/description_shape.h"
 #include "classlib/core/exceptions.h"
 #include "classlib/core/property_value.h"
+#include "classlib/core/quote.h"
 
 namespace classlib {
 
@@ -17,11 +20,31 @@ using Json = nlohmann::ordered_json;
   throw EReadError("Error reading " + String(where) + ": " + String(what));
 }
 
+// A string value as the reader may keep it; raises EReadError without the place.
+const String& CheckString(const String& text) {
+  if (CharacterCount(text) > kMaxStringLength) {
+    throw EReadError("longer than " + IntToStr(static_cast<std::int32_t>(kMaxStringLength)) +
+                     " characters");
+  }
+  if (text.find('\0') != String::npos) throw EReadError("contains a NUL character");
+  return text;
+}
+
 const Json& Member(const Json& object, const char* key, Json::value_t type,
                    std::string_view where) {
   const auto it = object.find(key);
   if (it == object.end()) Fail(where, String("missing \"") + key + "\"");
-  if (it->type() != type) Fail(where, String("\"") + key + "\" has the wrong type");
+  if (it->type() != type) {
+    Fail(where, String("\"") + key + "\": " +
+                    (type == Json::value_t::string ? "expected a string" : "has the wrong type"));
+  }
+  if (it->is_string()) {
+    try {
+      CheckString(it->get_ref<const String&>());
+    } catch (const EReadError& e) {
+      Fail(where, String("\"") + key + "\" " + e.Message());
+    }
+  }
   return *it;
 }
 
@@ -29,7 +52,7 @@ void ExpectOnlyKeys(const Json& object, std::initializer_list<std::string_view> 
                     std::string_view where) {
   for (const auto& [key, value] : object.items()) {
     if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
-      Fail(where, "unexpected \"" + key + "\"");
+      Fail(where, "unexpected " + Quote(key));
     }
   }
 }
@@ -48,17 +71,18 @@ TPropertyValue ToValue(const Json& v) {
       return {static_cast<std::int32_t>(v.get<std::int64_t>())};
     }
     case Json::value_t::string:
-      return {v.get<String>()};
+      return {CheckString(v.get_ref<const String&>())};
     case Json::value_t::array: {
       std::vector<String> names;
       for (const Json& item : v) {
         if (!item.is_string()) throw EReadError("expected a list of names");
-        names.push_back(item.get<String>());
+        names.push_back(CheckString(item.get_ref<const String&>()));
       }
       return {std::move(names)};
     }
     default:
-      throw EReadError("unsupported value");
+      // null, fractions and objects: each property says what it expected instead.
+      return {};
   }
 }
 
@@ -71,7 +95,7 @@ void ReadProperties(const Json& object, TComponent& component, TReader& reader,
     try {
       component.ReadProperty(name, ToValue(value), reader);
     } catch (const EReadError& e) {
-      Fail(where + "." + name, e.Message());
+      Fail(where + "." + Excerpt(name), e.Message());
     }
   }
 }
@@ -85,14 +109,31 @@ const TClassInfo* ResolveClass(const TClassInfo& root, std::string_view name) {
   return FindClass(name);
 }
 
-// The parser's message without its "[json.exception...] " prefix.
+// The root's own class, or one it derives from that none of its fields' classes does:
+// a form, which cannot stand inside another.
+bool IsOfRootKind(const TClassInfo& root, std::string_view name) {
+  for (const TClassInfo* kind = &root; kind != nullptr; kind = kind->Parent) {
+    if (kind->Name != name) continue;
+    for (const TClassInfo* c = &root; c != nullptr; c = c->Parent) {
+      for (const TPublishedField& f : c->Fields) {
+        if (f.Class->InheritsFrom(*kind)) return false;
+      }
+    }
+    return true;
+  }
+  return false;
+}
+
+// The tree, once the shape check has let the text through; the parser's message, should
+// it still fail, without its "[json.exception...] " prefix.
 Json Parse(std::string_view text, const String& rootClass) {
+  CheckDescriptionShape(text, rootClass);
   try {
     return Json::parse(text);
   } catch (const Json::exception& e) {
     String what = e.what();
     if (const auto cut = what.find("] "); cut != String::npos) what.erase(0, cut + 2);
-    Fail(rootClass, "not a valid description: " + what);
+    Fail(rootClass, "not a valid description: " + Excerpt(what));
   }
 }
 
@@ -102,14 +143,21 @@ void ReadChild(const Json& child, TComponent& root, TReader& reader, const Strin
   if (!child.is_object()) Fail(rootName, "a child is not an object");
   ExpectOnlyKeys(child, {"object", "class", "properties"}, rootName);
   const String name = Member(child, "object", Json::value_t::string, rootName).get<String>();
-  const String where = rootName + "." + name;
+  const String where = rootName + "." + Excerpt(name);
   const String cls = Member(child, "class", Json::value_t::string, where).get<String>();
 
+  if (IsOfRootKind(root.ClassInfo(), cls))
+    Fail(where, "class " + Excerpt(cls) + " cannot be a child");
   const TClassInfo* info = ResolveClass(root.ClassInfo(), cls);
-  if (info == nullptr || info->Create == nullptr) Fail(where, "class " + cls + " not found");
+  if (info == nullptr || info->Create == nullptr)
+    Fail(where, "class " + Excerpt(cls) + " not found");
   const TPublishedField* field = root.ClassInfo().FindField(name);
-  if (field == nullptr) Fail(where, "field " + name + " not found in " + String(root.ClassName()));
-  if (!info->InheritsFrom(*field->Class)) Fail(where, "field " + name + " is not of class " + cls);
+  if (field == nullptr) {
+    Fail(where, "field " + Excerpt(name) + " not found in " + String(root.ClassName()));
+  }
+  if (!info->InheritsFrom(*field->Class)) {
+    Fail(where, "field " + Excerpt(name) + " is not of class " + Excerpt(cls));
+  }
   if (root.FindComponent(name) != nullptr) Fail(where, "the name is used twice");
 
   TComponent& component = root.InsertComponent(info->Create(&root));
@@ -128,11 +176,12 @@ void TReader::Read(std::string_view text, TComponent& root) {
 
   const auto& className = Member(description, "class", Json::value_t::string, rootClass);
   if (className.get<String>() != rootClass) {
-    Fail(rootClass, "the description is of class " + className.get<String>());
+    Fail(rootClass, "the description is of class " + Excerpt(className.get<String>()));
   }
-  const String rootName =
-      Member(description, "object", Json::value_t::string, rootClass).get<String>();
-  root.SetName(rootName);
+  const String& name =
+      Member(description, "object", Json::value_t::string, rootClass).get_ref<const String&>();
+  root.SetName(name);
+  const String rootName = Excerpt(name);
 
   TReader reader(root);
   ReadProperties(description, root, reader, rootName);
@@ -149,7 +198,7 @@ void TReader::Read(std::string_view text, TComponent& root) {
 TNotifyEvent TReader::FindMethod(std::string_view name) const {
   const TPublishedMethod* method = FRoot.ClassInfo().FindMethod(name);
   if (method == nullptr) {
-    throw EReadError("method " + String(name) + " not found in " + String(FRoot.ClassName()));
+    throw EReadError("method " + Excerpt(name) + " not found in " + String(FRoot.ClassName()));
   }
   return method->Bind(FRoot);
 }

@@ -9,9 +9,10 @@
 namespace classlib {
 
 // One property value as the description stores it. Identifiers (colour names, method
-// names) are strings; the property that reads them gives them their meaning.
+// names) are strings; the property that reads them gives them their meaning. A value of
+// no kind a property takes (null, a fraction, an object) is monostate.
 struct TPropertyValue {
-  std::variant<std::int32_t, bool, String, std::vector<String>> Value;
+  std::variant<std::monostate, std::int32_t, bool, String, std::vector<String>> Value;
 
   // Each throws EReadError when the value is of another kind.
   std::int32_t AsInteger() const;

@@ -105,10 +105,10 @@ TEST_F(Form, DamagedDescriptionsAreReadErrorsThatSayWhatAndWhere) {
     std::string Text;
     std::string_view Message;
   } cases[] = {
-      // The rest of these three is the JSON parser's wording, not ours.
+      // The rest of these two is the JSON parser's wording, not ours.
       {"not JSON", "Form1 is no JSON", expected::kNotADescription},
       {"truncated", good.substr(0, good.size() / 2), expected::kNotADescription},
-      {"empty", "", expected::kNotADescription},
+      {"empty", "", "Error reading TForm1: the description is empty"},
       {"not an object", "[]", "Error reading TForm1: the description is not an object"},
       {"wrong class", Replace(good, "\"TForm1\"", "\"TForm2\""),
        "Error reading TForm1: the description is of class TForm2"},

@@ -1,0 +1,164 @@
+// Descriptions made to break the reader: each must end in one EReadError whose message
+// is short, valid UTF-8 and names the place, with nothing built left behind.
+#include <string>
+
+#include "classlib/core/exceptions.h"
+#include "classlib/core/quote.h"
+#include "tests/support/program_fixture.h"
+
+namespace callforms {
+namespace {
+
+using classlib::Application;
+using classlib::testing::Fake;
+
+class HostileDescription : public classlib::testing::ProgramTest {};
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+  const auto at = text.find(from);
+  if (at == std::string::npos) throw std::logic_error("fixture lacks " + from);
+  return text.replace(at, from.size(), to);
+}
+
+std::string Repeat(const std::string& s, std::size_t n) {
+  std::string out;
+  out.reserve(s.size() * n);
+  for (std::size_t i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+// A value nested n levels deep, as arrays or as objects.
+std::string Arrays(std::size_t n) { return Repeat("[", n) + Repeat("]", n); }
+std::string Objects(std::size_t n) { return Repeat("{\"a\":", n) + "1" + Repeat("}", n); }
+
+// A properties object with n distinct keys.
+std::string ManyKeys(std::size_t n) {
+  std::string keys;
+  for (std::size_t i = 0; i < n; ++i) keys += "\"P" + std::to_string(i) + "\": 1, ";
+  return keys;
+}
+
+struct Case {
+  const char* What;
+  std::string Text;
+  std::string Message;  // the message holds this
+};
+
+class Cases : public HostileDescription {
+ protected:
+  void ExpectReadErrors(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+      Fake().Resources["TFORM1"] = c.Text;
+      try {
+        Application->CreateForm(Form1);
+        ADD_FAILURE() << c.What << ": no error";
+      } catch (const classlib::EReadError& e) {
+        const std::string& m = e.Message();
+        EXPECT_EQ(m.rfind("Error reading ", 0), 0u) << c.What << ": " << m.substr(0, 400);
+        EXPECT_NE(m.find(c.Message), std::string::npos) << c.What << ": " << m.substr(0, 400);
+        EXPECT_LE(m.size(), 400u) << c.What;
+        EXPECT_TRUE(classlib::IsValidUtf8(m)) << c.What;
+      }
+      EXPECT_EQ(Form1, nullptr) << c.What;
+      EXPECT_TRUE(Application->Components().empty()) << c.What;
+      EXPECT_TRUE(Fake().Forms.empty()) << c.What;
+    }
+  }
+  const std::string good = classlib::testing::FormDescription();
+};
+
+const std::string kTooDeep = "Error reading TForm1: nested too deeply (more than 8 levels)";
+const std::string kEllipsis = "\xE2\x80\xA6";
+const std::string kFffd = "\xEF\xBF\xBD";
+
+TEST_F(Cases, ShapesTheParserWouldStrainOnAreRefusedBeforeATreeIsBuilt) {
+  ExpectReadErrors({
+      {"empty", "", "Error reading TForm1: the description is empty"},
+      {"blank", " \n\t ", "Error reading TForm1: the description is empty"},
+      {"larger than the limit", good + std::string(1024 * 1024, ' '),
+       "Error reading TForm1: the description is larger than 1024 KB"},
+      {"deep at the top", Arrays(100'000), kTooDeep},
+      {"deep in a property", Replace(good, "\"Left\": 192", "\"Left\": " + Objects(20'000)),
+       kTooDeep},
+      {"deep in the set", Replace(good, "\"Font.Style\": []", "\"Font.Style\": " + Arrays(100'000)),
+       kTooDeep},
+      {"deep among the children",
+       Replace(good, "\"children\": [", "\"children\": [" + Arrays(100'000) + ","), kTooDeep},
+      {"deep in a child's property",
+       Replace(good, "\"TabOrder\": 1", "\"TabOrder\": " + Objects(20'000)), kTooDeep},
+      {"deep under an unknown key",
+       Replace(good, "\"class\": \"TForm1\",", "\"class\": \"TForm1\", \"x\": " + Arrays(9) + ","),
+       kTooDeep},
+      {"one level past the limit",
+       Replace(good, "\"Font.Style\": []", "\"Font.Style\": " + Arrays(7)), kTooDeep},
+      // Eight levels pass the shape check; the property then says what it wants.
+      {"at the depth limit", Replace(good, "\"Font.Style\": []", "\"Font.Style\": " + Arrays(6)),
+       "Error reading Form1.Font.Style: expected a list of names"},
+      {"too many members", Replace(good, "\"Left\": 192,", ManyKeys(300) + "\"Left\": 192,"),
+       "Error reading Form1: an object has more than 256 members"},
+  });
+}
+
+TEST_F(Cases, LongOrInvalidInputIsQuotedShortAndAsValidText) {
+  const std::string x(100'000, 'x');
+  ExpectReadErrors({
+      {"caption past the limit",
+       Replace(good, "\"Caption\": \"Form1\"", "\"Caption\": \"" + std::string(1025, 'c') + "\""),
+       "Error reading Form1.Caption: longer than 1024 characters"},
+      {"name in a set past the limit",
+       Replace(good, "\"Font.Style\": []", "\"Font.Style\": [\"" + x + "\"]"),
+       "Error reading Form1.Font.Style: longer than 1024 characters"},
+      {"object name past the limit", Replace(good, "\"Form1\"", "\"" + x + "\""),
+       "Error reading TForm1: \"object\" longer than 1024 characters"},
+      {"long unknown key", Replace(good, "\"Left\"", "\"" + x + "\""),
+       "Error reading Form1." + std::string(60, 'x') + kEllipsis + ": Property " +
+           std::string(60, 'x') + kEllipsis + " does not exist"},
+      {"long invalid literal", Replace(good, "192", x), "invalid literal; last read: '"},
+      {"long unterminated string", Replace(good, "\"Form1\",", "\"" + x),
+       "last read: '\"" + std::string(59, 'x') + kEllipsis + "'"},
+      {"Latin-1 in a caption", Replace(good, "\"Caption\": \"Form1\"", "\"Caption\": \"caf\xE9\""),
+       "invalid string: ill-formed UTF-8 byte; last read: '\"caf" + kFffd},
+      {"invalid byte outside a string", Replace(good, "192", "\xFF"),
+       "Error reading TForm1: not a valid description: parse error"},
+      {"NUL in a caption", Replace(good, "\"Caption\": \"Form1\"", "\"Caption\": \"Fo\\u0000rm1\""),
+       "Error reading Form1.Caption: contains a NUL character"},
+  });
+}
+
+TEST_F(Cases, WhatTheFormatDoesNotAllowIsNamedWhereItStands) {
+  ExpectReadErrors({
+      {"a property twice", Replace(good, "\"Top\": 125", "\"Left\": 125"),
+       "Error reading Form1.Left: given twice"},
+      {"a child's property twice",
+       Replace(good, "\"Caption\": \"Z szablonami\"",
+               "\"Caption\": 1, \"Caption\": \"Z szablonami\""),
+       "Error reading Form1.Button2.Caption: given twice"},
+      {"a key twice",
+       Replace(good, "\"class\": \"TForm1\"", "\"class\": \"TForm1\", \"object\": \"F\""),
+       "Error reading Form1: \"object\" given twice"},
+      {"the form's class as a child", Replace(good, "\"TButton\"", "\"TForm1\""),
+       "Error reading Form1.Button1: class TForm1 cannot be a child"},
+      {"a form as a child", Replace(good, "\"TButton\"", "\"TForm\""),
+       "Error reading Form1.Button1: class TForm cannot be a child"},
+      {"an object for a caption", Replace(good, "\"Caption\": \"Form1\"", "\"Caption\": {}"),
+       "Error reading Form1.Caption: expected a string"},
+      {"an object for a class", Replace(good, "\"TButton\"", "{\"a\": 1}"),
+       "Error reading Form1.Button1: \"class\": expected a string"},
+      {"null for a size", Replace(good, "\"Width\": 870", "\"Width\": null"),
+       "Error reading Form1.Width: expected an integer"},
+      {"a fraction for a flag",
+       Replace(good, "\"OldCreateOrder\": false", "\"OldCreateOrder\": 0.5"),
+       "Error reading Form1.OldCreateOrder: expected true or false"},
+  });
+}
+
+TEST_F(HostileDescription, ADescriptionAtTheSizeLimitIsRead) {
+  std::string text = classlib::testing::FormDescription();
+  text.resize(1024 * 1024, ' ');
+  Fake().Resources["TFORM1"] = text;
+  Application->CreateForm(Form1);
+  EXPECT_NE(Form1, nullptr);
+}
+
+}  // namespace
+}  // namespace callforms
