@@ -14,6 +14,9 @@ TGtkButton::TGtkButton(GtkFixed* parent, const TNativeButtonParams& params, cons
   gtk_style_context_add_provider(gtk_widget_get_style_context(button), style,
                                  GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
   SetFont(button, font);
+  // The button keeps the description's rectangle: a longer caption is cut with "…"
+  // instead of widening the button and with it the window.
+  gtk_label_set_ellipsize(GTK_LABEL(gtk_bin_get_child(GTK_BIN(button))), PANGO_ELLIPSIZE_END);
   gtk_widget_set_size_request(button, params.Bounds.Width, params.Bounds.Height);
   gtk_fixed_put(parent, button, params.Bounds.Left, params.Bounds.Top);
   g_signal_connect(button, "clicked", G_CALLBACK(&TGtkButton::OnClicked), this);
