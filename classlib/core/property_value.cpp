@@ -2,6 +2,7 @@
 
 #include "classlib/core/exceptions.h"
 #include "classlib/core/property_table.h"
+#include "classlib/core/quote.h"
 
 namespace classlib {
 
@@ -26,7 +27,7 @@ int ReadNamedValue(const TPropertyValue& value, std::span<const TNamedValue> nam
   for (const TNamedValue& n : names) {
     if (n.Name == name) return n.Value;
   }
-  throw EReadError("unknown value " + name);
+  throw EReadError("unknown value " + Quote(name));
 }
 
 }  // namespace classlib

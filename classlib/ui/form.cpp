@@ -8,8 +8,10 @@
 #include "classlib/core/form_reader.h"
 #include "classlib/core/native_guard.h"
 #include "classlib/core/property_table.h"
+#include "classlib/core/quote.h"
 #include "classlib/platform.h"
 #include "classlib/ui/application.h"
+#include "classlib/ui/layout_limits.h"
 #include "classlib/ui/scaling.h"
 
 namespace classlib {
@@ -43,10 +45,13 @@ TFontStyles ReadStyles(const TPropertyValue& value) {
   return styles;
 }
 
-int ReadPositive(const TPropertyValue& value, const char* what) {
-  const int n = value.AsInteger();
-  if (n <= 0) throw EReadError(String("expected a positive ") + what);
-  return n;
+// A name from the table or a Win32 charset byte.
+int ReadCharset(const TPropertyValue& value) {
+  const int charset = ReadNamedValue(value, kCharsets);
+  if (charset < 0 || charset > kMaxCharset) {
+    throw EReadError(IntToStr(charset) + " is out of range (0 to " + IntToStr(kMaxCharset) + ")");
+  }
+  return charset;
 }
 
 String UpperCase(std::string_view s) {
@@ -80,17 +85,20 @@ void TCustomForm::ReadProperty(std::string_view name, const TPropertyValue& valu
   using V = const TPropertyValue&;
   static constexpr std::array<TPropertySetter<F>, 9> kProperties{{
       {"Color", [](F& f, V v, TReader&) { f.FColor = ReadColor(v); }},
-      {"Font.Charset",
-       [](F& f, V v, TReader&) { f.FDesignFont.Charset = ReadNamedValue(v, kCharsets); }},
+      {"Font.Charset", [](F& f, V v, TReader&) { f.FDesignFont.Charset = ReadCharset(v); }},
       {"Font.Color", [](F& f, V v, TReader&) { f.FDesignFont.Color = ReadColor(v); }},
-      {"Font.Height", [](F& f, V v, TReader&) { f.FDesignFont.Height = v.AsInteger(); }},
+      {"Font.Height",
+       [](F& f, V v, TReader&) {
+         f.FDesignFont.Height = ReadInteger(v, -kMaxFontHeight, kMaxFontHeight);
+       }},
       {"Font.Name", [](F& f, V v, TReader&) { f.FDesignFont.Name = v.AsString(); }},
       {"Font.Style", [](F& f, V v, TReader&) { f.FDesignFont.Style = ReadStyles(v); }},
       // Children are always made in the description's order; the flag is only checked.
       {"OldCreateOrder", [](F&, V v, TReader&) { v.AsBoolean(); }},
       {"PixelsPerInch",
-       [](F& f, V v, TReader&) { f.FDesignPixelsPerInch = ReadPositive(v, "density"); }},
-      {"TextHeight", [](F& f, V v, TReader&) { f.FDesignTextHeight = ReadPositive(v, "height"); }},
+       [](F& f, V v, TReader&) { f.FDesignPixelsPerInch = ReadInteger(v, 1, kMaxPixelsPerInch); }},
+      {"TextHeight",
+       [](F& f, V v, TReader&) { f.FDesignTextHeight = ReadInteger(v, 1, kMaxTextHeight); }},
   }};
   if (!SetProperty<F>(kProperties, *this, name, value, reader)) {
     TControl::ReadProperty(name, value, reader);
@@ -100,11 +108,22 @@ void TCustomForm::ReadProperty(std::string_view name, const TPropertyValue& valu
 void TCustomForm::ScaleTo(int screenPpi) {
   FPixelsPerInch = screenPpi;
   FFont = ScaleFont(FDesignFont, screenPpi, FDesignPixelsPerInch);
+  if (FFont.Height < -kMaxFontHeight || FFont.Height > kMaxFontHeight) {
+    throw EReadError("Error reading " + Excerpt(Name()) + ".Font.Height: " +
+                     IntToStr(FFont.Height) + " once scaled to the screen, out of range (" +
+                     IntToStr(-kMaxFontHeight) + " to " + IntToStr(kMaxFontHeight) + ")");
+  }
   FTextHeight = Platform().TextHeight(FFont);
   for (const auto& component : Components()) {
     if (auto* control = dynamic_cast<TControl*>(component.get())) {
-      control->SetBoundsRect(
-          ScaleBounds(control->DesignBoundsRect(), FTextHeight, FDesignTextHeight));
+      const TRect scaled = ScaleBounds(control->DesignBoundsRect(), FTextHeight, FDesignTextHeight);
+      try {
+        CheckBounds(scaled);
+      } catch (const EReadError& e) {
+        throw EReadError("Error reading " + Excerpt(Name()) + "." + Excerpt(control->Name()) +
+                         ": " + e.Message());
+      }
+      control->SetBoundsRect(scaled);
     }
   }
 }

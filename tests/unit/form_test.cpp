@@ -125,7 +125,7 @@ TEST_F(Form, DamagedDescriptionsAreReadErrorsThatSayWhatAndWhere) {
       {"out of range", Replace(good, "\"Left\": 192", "\"Left\": 4294967296"),
        "Error reading Form1.Left: integer out of range"},
       {"unknown colour", Replace(good, "\"clBtnFace\"", "\"clPink\""),
-       "Error reading Form1.Color: unknown value clPink"},
+       "Error reading Form1.Color: unknown value \"clPink\""},
       {"a name twice", Replace(good, "\"Button2\"", "\"Button1\""),
        "Error reading Form1.Button1: the name is used twice"},
   };

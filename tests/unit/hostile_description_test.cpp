@@ -1,6 +1,9 @@
 // Descriptions made to break the reader: each must end in one EReadError whose message
 // is short, valid UTF-8 and names the place, with nothing built left behind.
+#include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "classlib/core/exceptions.h"
 #include "classlib/core/quote.h"
@@ -11,8 +14,6 @@ namespace {
 
 using classlib::Application;
 using classlib::testing::Fake;
-
-class HostileDescription : public classlib::testing::ProgramTest {};
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
   const auto at = text.find(from);
@@ -44,7 +45,7 @@ struct Case {
   std::string Message;  // the message holds this
 };
 
-class Cases : public HostileDescription {
+class HostileDescription : public classlib::testing::ProgramTest {
  protected:
   void ExpectReadErrors(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
@@ -64,6 +65,22 @@ class Cases : public HostileDescription {
       EXPECT_TRUE(Fake().Forms.empty()) << c.What;
     }
   }
+  // Whether the text builds a form, on a fresh application.
+  bool Builds(const std::string& text) {
+    Fake().Resources["TFORM1"] = text;
+    bool built = true;
+    try {
+      Application->CreateForm(Form1);
+    } catch (const classlib::Exception& e) {
+      ADD_FAILURE() << e.Message();
+      built = false;
+    }
+    Program.reset();
+    Fake().Reset();
+    Form1 = nullptr;
+    Program.emplace();
+    return built;
+  }
   const std::string good = classlib::testing::FormDescription();
 };
 
@@ -71,7 +88,7 @@ const std::string kTooDeep = "Error reading TForm1: nested too deeply (more than
 const std::string kEllipsis = "\xE2\x80\xA6";
 const std::string kFffd = "\xEF\xBF\xBD";
 
-TEST_F(Cases, ShapesTheParserWouldStrainOnAreRefusedBeforeATreeIsBuilt) {
+TEST_F(HostileDescription, ShapesTheParserWouldStrainOnAreRefusedBeforeATreeIsBuilt) {
   ExpectReadErrors({
       {"empty", "", "Error reading TForm1: the description is empty"},
       {"blank", " \n\t ", "Error reading TForm1: the description is empty"},
@@ -99,7 +116,7 @@ TEST_F(Cases, ShapesTheParserWouldStrainOnAreRefusedBeforeATreeIsBuilt) {
   });
 }
 
-TEST_F(Cases, LongOrInvalidInputIsQuotedShortAndAsValidText) {
+TEST_F(HostileDescription, LongOrInvalidInputIsQuotedShortAndAsValidText) {
   const std::string x(100'000, 'x');
   ExpectReadErrors({
       {"caption past the limit",
@@ -125,7 +142,7 @@ TEST_F(Cases, LongOrInvalidInputIsQuotedShortAndAsValidText) {
   });
 }
 
-TEST_F(Cases, WhatTheFormatDoesNotAllowIsNamedWhereItStands) {
+TEST_F(HostileDescription, WhatTheFormatDoesNotAllowIsNamedWhereItStands) {
   ExpectReadErrors({
       {"a property twice", Replace(good, "\"Top\": 125", "\"Left\": 125"),
        "Error reading Form1.Left: given twice"},
@@ -152,12 +169,89 @@ TEST_F(Cases, WhatTheFormatDoesNotAllowIsNamedWhereItStands) {
   });
 }
 
+// Each numeric property at its limits builds the form; one past either is refused.
+TEST_F(HostileDescription, NumbersAreReadWithinTheLimitsThatKeepEveryRectangleDrawable) {
+  const struct {
+    const char* Place;   // as the message names it
+    const char* Stored;  // as the description stores it
+    const char* Key;
+    int Min, Max;
+  } properties[] = {
+      {"Form1.Left", "\"Left\": 192", "\"Left\": ", -8192, 8192},
+      {"Form1.Top", "\"Top\": 125", "\"Top\": ", -8192, 8192},
+      {"Form1.Width", "\"Width\": 870", "\"Width\": ", 0, 8192},
+      {"Form1.Height", "\"Height\": 640", "\"Height\": ", 0, 8192},
+      {"Form1.Font.Height", "\"Font.Height\": -13", "\"Font.Height\": ", -1024, 1024},
+      {"Form1.Font.Charset", "\"Font.Charset\": \"DEFAULT_CHARSET\"", "\"Font.Charset\": ", 0, 255},
+      {"Form1.TextHeight", "\"TextHeight\": 16", "\"TextHeight\": ", 1, 2048},
+      {"Form1.Button2.Left", "\"Left\": 24", "\"Left\": ", -8192, 8192},
+      {"Form1.Button2.Top", "\"Top\": 56", "\"Top\": ", -8192, 8192},
+      {"Form1.Button2.Width", "\"Width\": 113", "\"Width\": ", 0, 8192},
+      {"Form1.Button2.Height", "\"Height\": 25", "\"Height\": ", 0, 8192},
+  };
+  std::vector<Case> refused;
+  for (const auto& p : properties) {
+    // Button2's own values stand after Button1's in the text.
+    const bool inButton2 = std::string(p.Place).find("Button2") != std::string::npos;
+    const auto at = good.find(p.Stored, inButton2 ? good.find("\"Button2\"") : 0);
+    const auto with = [&](long long n) {
+      return std::string(good).replace(at, std::strlen(p.Stored), p.Key + std::to_string(n));
+    };
+    for (const int n : {p.Min, p.Max}) {
+      EXPECT_TRUE(Builds(with(n))) << p.Place << " " << n;
+    }
+    const std::string range =
+        " is out of range (" + std::to_string(p.Min) + " to " + std::to_string(p.Max) + ")";
+    for (const long long n :
+         {static_cast<long long>(p.Min) - 1, static_cast<long long>(p.Max) + 1}) {
+      refused.push_back(
+          {p.Place, with(n),
+           "Error reading " + std::string(p.Place) + ": " + std::to_string(n) + range});
+    }
+    refused.push_back({p.Place, with(-2147483648LL),
+                       "Error reading " + std::string(p.Place) + ": -2147483648" + range});
+  }
+  refused.push_back({"past int32", Replace(good, "\"Left\": 192", "\"Left\": 2147483648"),
+                     "Error reading Form1.Left: integer out of range"});
+  refused.push_back({"density of 0",
+                     Replace(good, "\"PixelsPerInch\": 120", "\"PixelsPerInch\": 0"),
+                     "Error reading Form1.PixelsPerInch: 0 is out of range (1 to 4800)"});
+  refused.push_back({"density past the limit",
+                     Replace(good, "\"PixelsPerInch\": 120", "\"PixelsPerInch\": 4801"),
+                     "Error reading Form1.PixelsPerInch: 4801 is out of range (1 to 4800)"});
+  // A low density scales the font past its limit.
+  refused.push_back(
+      {"density of 1", Replace(good, "\"PixelsPerInch\": 120", "\"PixelsPerInch\": 1"),
+       "Error reading Form1.Font.Height: -1560 once scaled to the screen, out of range "
+       "(-1024 to 1024)"});
+  ExpectReadErrors(refused);
+}
+
+// Numbers that no limit needs keep their whole range.
+TEST_F(HostileDescription, NumbersWithoutALimitTakeTheirWholeRange) {
+  for (const std::string value : {"-2147483648", "2147483647"}) {
+    for (const auto& [from, to] :
+         {std::pair{"\"TabOrder\": 1", "\"TabOrder\": "},
+          std::pair{"\"Color\": \"clBtnFace\"", "\"Color\": "},
+          std::pair{"\"Font.Color\": \"clWindowText\"", "\"Font.Color\": "}}) {
+      EXPECT_TRUE(Builds(Replace(good, from, to + value))) << from << value;
+    }
+  }
+  EXPECT_TRUE(Builds(Replace(good, "\"PixelsPerInch\": 120", "\"PixelsPerInch\": 4800")));
+}
+
+// A font whose lines are far taller than the design's scales the buttons out of range.
+TEST_F(HostileDescription, ButtonsScaledPastTheLimitsAreRefused) {
+  Fake().TextHeightOf = [](const classlib::TFontParams&) { return 2000; };
+  ExpectReadErrors({{"scaled", good,
+                     "Error reading Form1.Button1: once scaled to the font, 14125 x 3125 at (3000, "
+                     "2000) is out of range"}});
+}
+
 TEST_F(HostileDescription, ADescriptionAtTheSizeLimitIsRead) {
-  std::string text = classlib::testing::FormDescription();
+  std::string text = good;
   text.resize(1024 * 1024, ' ');
-  Fake().Resources["TFORM1"] = text;
-  Application->CreateForm(Form1);
-  EXPECT_NE(Form1, nullptr);
+  EXPECT_TRUE(Builds(text));
 }
 
 }  // namespace
