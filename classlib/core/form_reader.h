@@ -14,7 +14,9 @@ namespace classlib {
 // Each child is created through its class (a published field's class or a registered
 // one), owned by the root and stored in the root's published field of its name.
 // Anything malformed raises EReadError naming the place; what was built stays owned
-// by the root, so nothing leaks.
+// by the root, so nothing leaks. The bounds on size, nesting, members and strings are in
+// description_limits.h, those on the form's numbers in ui/layout_limits.h; a message
+// quotes at most a short prefix of the input (quote.h).
 class TReader {
  public:
   static void Read(std::string_view text, TComponent& root);
