@@ -37,10 +37,12 @@ void CheckBox(TScript& s, TBoxKind kind, const TBoxText& text, const std::string
     GtkWidget* form = FindForm(owner);
     s.Check(form != nullptr && x::IsTransientFor(box, form), what + ": owned by " + owner);
   }
+  const TRect r = x::OuterRect(box);
+  const TPoint screen = x::ScreenSize();
+  s.Check(r.Left >= 0 && r.Top >= 0 && r.Left + r.Width <= screen.X && r.Top + r.Height <= screen.Y,
+          what + ": fits on the screen");
   // A window manager places boxes as it sees fit; without one the box's own is seen.
   if (!x::Managed(box)) {
-    const TRect r = x::OuterRect(box);
-    const TPoint screen = x::ScreenSize();
     s.Check(std::abs(2 * r.Left + r.Width - screen.X) <= 1 &&
                 std::abs(2 * r.Top + r.Height - screen.Y) <= 1,
             what + ": centred on the screen");

@@ -124,6 +124,10 @@ void ExpectBox(HWND box, const std::wstring& caption, const std::wstring& text, 
     Expect(view.IconShown, which + ": shows no icon");
     Expect(ShowsErrorIcon(GetDlgItem(box, kIconId)), which + ": the icon is not the error icon");
   }
+  Expect(view.Bounds.left >= 0 && view.Bounds.top >= 0 &&
+             view.Bounds.right <= GetSystemMetrics(SM_CXSCREEN) &&
+             view.Bounds.bottom <= GetSystemMetrics(SM_CYSCREEN),
+         which + ": does not fit on the screen: " + Describe(view.Bounds));
   // Centred on the screen, to the pixel that halving allows.
   const int dx = (view.Bounds.left + view.Bounds.right) - GetSystemMetrics(SM_CXSCREEN);
   const int dy = (view.Bounds.top + view.Bounds.bottom) - GetSystemMetrics(SM_CYSCREEN);
