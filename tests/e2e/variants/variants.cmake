@@ -12,6 +12,8 @@ set(CALLFORMS_VARIANTS ${CMAKE_CURRENT_LIST_DIR})
 #   long_caption.form.json     a caption of 100 000 characters
 #   huge_font.form.json        Font.Height at the 32-bit minimum
 #   latin1_caption.form.json   a caption with a Latin-1 byte, which is no UTF-8
+# and one that is read, but whose Button1 caption is far wider than the button:
+#   long_button_caption.form.json
 function(callforms_variant_descriptions folder)
   file(READ ${CALLFORMS_FORM_DESCRIPTION} form_text)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CALLFORMS_FORM_DESCRIPTION})
@@ -35,6 +37,9 @@ function(callforms_variant_descriptions folder)
   string(ASCII 233 e_acute)
   callforms_replace_once("${form_text}" "\"Caption\": \"Form1\"" "\"Caption\": \"caf${e_acute}\""
                          ${folder}/latin1_caption.form.json)
+  string(REPEAT "W" 300 wide)
+  callforms_replace_once("${form_text}" "\"Bez szablonow\"" "\"${wide}\""
+                         ${folder}/long_button_caption.form.json)
 endfunction()
 
 function(callforms_replace_once text from to output)
