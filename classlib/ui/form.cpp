@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "classlib/core/exceptions.h"
@@ -105,27 +106,33 @@ void TCustomForm::ReadProperty(std::string_view name, const TPropertyValue& valu
   }
 }
 
+// Everything is computed and checked before anything changes: a density that takes the
+// layout past the limits leaves the form as it was.
 void TCustomForm::ScaleTo(int screenPpi) {
-  FPixelsPerInch = screenPpi;
-  FFont = ScaleFont(FDesignFont, screenPpi, FDesignPixelsPerInch);
-  if (FFont.Height < -kMaxFontHeight || FFont.Height > kMaxFontHeight) {
-    throw EReadError("Error reading " + Excerpt(Name()) + ".Font.Height: " +
-                     IntToStr(FFont.Height) + " once scaled to the screen, out of range (" +
-                     IntToStr(-kMaxFontHeight) + " to " + IntToStr(kMaxFontHeight) + ")");
+  const TFontParams font = ScaleFont(FDesignFont, screenPpi, FDesignPixelsPerInch);
+  if (font.Height < -kMaxFontHeight || font.Height > kMaxFontHeight) {
+    throw EReadError("Error reading " + Excerpt(Name()) + ".Font.Height: " + IntToStr(font.Height) +
+                     " once scaled to the screen, out of range (" + IntToStr(-kMaxFontHeight) +
+                     " to " + IntToStr(kMaxFontHeight) + ")");
   }
-  FTextHeight = Platform().TextHeight(FFont);
+  const int textHeight = Platform().TextHeight(font);
+  std::vector<std::pair<TControl*, TRect>> layout;
   for (const auto& component : Components()) {
     if (auto* control = dynamic_cast<TControl*>(component.get())) {
-      const TRect scaled = ScaleBounds(control->DesignBoundsRect(), FTextHeight, FDesignTextHeight);
+      const TRect scaled = ScaleBounds(control->DesignBoundsRect(), textHeight, FDesignTextHeight);
       try {
         CheckBounds(scaled);
       } catch (const EReadError& e) {
         throw EReadError("Error reading " + Excerpt(Name()) + "." + Excerpt(control->Name()) +
                          ": " + e.Message());
       }
-      control->SetBoundsRect(scaled);
+      layout.emplace_back(control, scaled);
     }
   }
+  FPixelsPerInch = screenPpi;
+  FFont = font;
+  FTextHeight = textHeight;
+  for (const auto& [control, bounds] : layout) control->SetBoundsRect(bounds);
 }
 
 void TCustomForm::Loaded() {

@@ -90,5 +90,24 @@ TEST_F(Density, AClickAfterAChangeStillRunsItsSequence) {
   EXPECT_EQ(Fake().BoxTexts(), (std::vector<std::string>{"14", "15"}));
 }
 
+// A font at the limit of the description's heights outgrows it on a denser screen: the
+// change is reported and the form keeps the layout it had.
+TEST_F(Density, AChangePastTheLimitsLeavesTheFormAsItWas) {
+  std::string text = classlib::testing::FormDescription();
+  const std::string from = "\"Font.Height\": -13";
+  text.replace(text.find(from), from.size(), "\"Font.Height\": -1024");
+  Fake().Resources["TFORM1"] = text;
+  Application->CreateForm(Form1);
+  ScreenMeasures(20);
+  Fake().MoveToDensity(144);
+  EXPECT_EQ(Fake().BoxTexts(),
+            (std::vector<std::string>{"Error reading Form1.Font.Height: -1229 once scaled to the "
+                                      "screen, out of range (-1024 to 1024)"}));
+  EXPECT_EQ(Form1->CurrentPixelsPerInch(), 120);
+  EXPECT_EQ(Form1->TextHeight(), 16);
+  EXPECT_EQ(Fake().Forms.at(0)->Params.Font.Height, -1024);
+  EXPECT_EQ(Form1->Button1->BoundsRect(), kDesignButton1);
+}
+
 }  // namespace
 }  // namespace callforms
