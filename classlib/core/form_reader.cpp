@@ -5,7 +5,7 @@
 
 #include "classlib/core/class_registry.h"
 #include "classlib/core/description_limits.h"
-#include "classlib/core/description_shape.h"
+#include "classlib/core/description_parser.h"
 #include "classlib/core/exceptions.h"
 #include "classlib/core/property_value.h"
 #include "classlib/core/quote.h"
@@ -124,19 +124,6 @@ bool IsOfRootKind(const TClassInfo& root, std::string_view name) {
   return false;
 }
 
-// The tree, once the shape check has let the text through; the parser's message, should
-// it still fail, without its "[json.exception...] " prefix.
-Json Parse(std::string_view text, const String& rootClass) {
-  CheckDescriptionShape(text, rootClass);
-  try {
-    return Json::parse(text);
-  } catch (const Json::exception& e) {
-    String what = e.what();
-    if (const auto cut = what.find("] "); cut != String::npos) what.erase(0, cut + 2);
-    Fail(rootClass, "not a valid description: " + Excerpt(what));
-  }
-}
-
 // One entry of "children": made through its class, owned by the root, stored in the
 // root's published field of its name, then given its properties.
 void ReadChild(const Json& child, TComponent& root, TReader& reader, const String& rootName) {
@@ -170,7 +157,7 @@ void ReadChild(const Json& child, TComponent& root, TReader& reader, const Strin
 
 void TReader::Read(std::string_view text, TComponent& root) {
   const String rootClass(root.ClassName());
-  const Json description = Parse(text, rootClass);
+  const Json description = ParseDescription(text, rootClass);
   if (!description.is_object()) Fail(rootClass, "the description is not an object");
   ExpectOnlyKeys(description, {"object", "class", "properties", "children"}, rootClass);
 

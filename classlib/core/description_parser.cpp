@@ -1,7 +1,6 @@
-#include "classlib/core/description_shape.h"
+#include "classlib/core/description_parser.h"
 
-#include <nlohmann/json.hpp>
-#include <unordered_set>
+#include <algorithm>
 #include <vector>
 
 #include "classlib/core/description_limits.h"
@@ -31,72 +30,83 @@ String ParseErrorText(const std::string& message, const std::string& token) {
   return what;
 }
 
-// Walks the parser's events without building anything, keeping for each open object
-// or array what the duplicate check and the place names need.
-class TShapeCheck final : public nlohmann::json_sax<Json> {
+// The parser's events, checked, then handed on to the library's own tree builder. For
+// each open object or array it keeps what the checks and the place names need.
+class TCheckedBuilder {
  public:
-  explicit TShapeCheck(std::string_view rootClass) : FRootClass(rootClass) {}
+  using number_integer_t = Json::number_integer_t;
+  using number_unsigned_t = Json::number_unsigned_t;
+  using number_float_t = Json::number_float_t;
+  using string_t = Json::string_t;
+  using binary_t = Json::binary_t;
 
-  bool null() override { return Value(); }
-  bool boolean(bool) override { return Value(); }
-  bool number_integer(number_integer_t) override { return Value(); }
-  bool number_unsigned(number_unsigned_t) override { return Value(); }
-  bool number_float(number_float_t, const string_t&) override { return Value(); }
-  bool binary(binary_t&) override { return Value(); }
-  bool string(string_t& value) override {
+  TCheckedBuilder(Json& tree, std::string_view rootClass) : FTree(tree), FRootClass(rootClass) {}
+
+  bool null() { return FTree.null(); }
+  bool boolean(bool v) { return FTree.boolean(v); }
+  bool number_integer(number_integer_t v) { return FTree.number_integer(v); }
+  bool number_unsigned(number_unsigned_t v) { return FTree.number_unsigned(v); }
+  bool number_float(number_float_t v, const string_t& s) { return FTree.number_float(v, s); }
+  bool binary(binary_t& v) { return FTree.binary(v); }
+  bool string(string_t& value) {
     if (!FFrames.empty() && FFrames.back().IsObject && FFrames.back().Key == "object") {
       FFrames.back().Name = value;
     }
-    return Value();
+    return FTree.string(value);
   }
 
-  bool start_object(std::size_t) override { return Open(true); }
-  bool start_array(std::size_t) override { return Open(false); }
-  bool end_object() override { return Close(); }
-  bool end_array() override { return Close(); }
+  bool start_object(std::size_t n) {
+    Open(true);
+    return FTree.start_object(n);
+  }
+  bool start_array(std::size_t n) {
+    Open(false);
+    return FTree.start_array(n);
+  }
+  bool end_object() {
+    FFrames.pop_back();
+    return FTree.end_object();
+  }
+  bool end_array() {
+    FFrames.pop_back();
+    return FTree.end_array();
+  }
 
-  bool key(string_t& key) override {
+  bool key(string_t& key) {
     TFrame& frame = FFrames.back();
-    if (++frame.Members > kMaxObjectMembers) {
+    if (frame.Keys.size() == kMaxObjectMembers) {
       Fail(Place(), "an object has more than " +
                         IntToStr(static_cast<std::int32_t>(kMaxObjectMembers)) + " members");
     }
-    if (!frame.Keys.insert(key).second) {
+    // Linear, as the tree's own ordered objects look their keys up.
+    if (std::find(frame.Keys.begin(), frame.Keys.end(), key) != frame.Keys.end()) {
       if (IsProperties(FFrames.size() - 1)) Fail(Place() + "." + Excerpt(key), "given twice");
       Fail(Place(), Quote(key) + " given twice");
     }
+    frame.Keys.push_back(key);
     frame.Key = key;
-    return true;
+    return FTree.key(key);
   }
 
-  bool parse_error(std::size_t, const std::string& token,
-                   const nlohmann::detail::exception& error) override {
+  template <class E>
+  bool parse_error(std::size_t, const std::string& token, const E& error) {
     Fail(FRootClass, "not a valid description: " + ParseErrorText(error.what(), token));
   }
 
  private:
   struct TFrame {
     bool IsObject = false;
-    std::size_t Members = 0;
     String Key;   // the key whose value is being read
     String Name;  // the value of its "object" key, once read
-    std::unordered_set<String> Keys;
+    std::vector<String> Keys;
   };
 
-  bool Value() { return true; }
-
-  bool Open(bool isObject) {
+  void Open(bool isObject) {
     if (FFrames.size() == static_cast<std::size_t>(kMaxDescriptionDepth)) {
       Fail(FRootClass,
            "nested too deeply (more than " + IntToStr(kMaxDescriptionDepth) + " levels)");
     }
-    FFrames.push_back({isObject, 0, {}, {}, {}});
-    return true;
-  }
-
-  bool Close() {
-    FFrames.pop_back();
-    return true;
+    FFrames.push_back({isObject, {}, {}, {}});
   }
 
   // The object at depth i holds a component's properties.
@@ -115,6 +125,7 @@ class TShapeCheck final : public nlohmann::json_sax<Json> {
     return place;
   }
 
+  nlohmann::detail::json_sax_dom_parser<Json> FTree;
   std::string_view FRootClass;
   std::vector<TFrame> FFrames;
 };
@@ -125,14 +136,20 @@ bool IsBlank(std::string_view text) {
 
 }  // namespace
 
-void CheckDescriptionShape(std::string_view text, std::string_view rootClass) {
+Json ParseDescription(std::string_view text, std::string_view rootClass) {
   if (IsBlank(text)) Fail(rootClass, "the description is empty");
   if (text.size() > kMaxDescriptionBytes) {
     Fail(rootClass, "the description is larger than " +
                         IntToStr(static_cast<std::int32_t>(kMaxDescriptionBytes / 1024)) + " KB");
   }
-  TShapeCheck check(rootClass);
-  Json::sax_parse(text, &check);
+  Json tree;
+  TCheckedBuilder builder(tree, rootClass);
+  // The library's JSON parser driven directly: its sax_parse front would link the
+  // binary formats' readers too.
+  nlohmann::detail::parser<Json, decltype(nlohmann::detail::input_adapter(text))>(
+      nlohmann::detail::input_adapter(text))
+      .sax_parse(&builder, /*strict=*/true);
+  return tree;
 }
 
 }  // namespace classlib
