@@ -41,7 +41,7 @@ case $compositor in
     fi
     cp "$here/sway.config" "$runtime/sway.config"
     WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
-      XDG_RUNTIME_DIR=$runtime HOME=$runtime WAYLAND_DISPLAY= \
+      XDG_RUNTIME_DIR=$runtime HOME=$runtime WAYLAND_DISPLAY='' \
       "${as_nobody[@]}" sway --config "$runtime/sway.config" >"$work/compositor.log" 2>&1 &
     compositor_pid=$!
     ;;
@@ -60,35 +60,43 @@ esac
 # sway names its socket itself (wayland-N) and its IPC socket after its uid and pid.
 ready() {
   if [ "$compositor" = sway ]; then
-    socket=$(cd "$runtime" && ls wayland-? 2>/dev/null | head -n1)
-    SWAYSOCK=$(ls "$runtime"/sway-ipc.*.sock 2>/dev/null | head -n1)
-    [ -n "$socket" ] && [ -n "$SWAYSOCK" ] && [ -S "$SWAYSOCK" ]
+    local sockets=("$runtime"/wayland-?) ipc=("$runtime"/sway-ipc.*.sock)
+    [ -S "${sockets[0]}" ] && [ -S "${ipc[0]}" ] || return 1
+    socket=${sockets[0]##*/}
+    SWAYSOCK=${ipc[0]}
   else
     [ -S "$runtime/$socket" ] && grep -q "launching.*weston-desktop-shell" "$work/compositor.log"
   fi
 }
-for _ in $(seq 200); do
-  ready && break
+# A deadline, not a count of tries: a loaded machine may take long to start it.
+deadline=$((SECONDS + 60))
+until ready; do
   kill -0 "$compositor_pid" 2>/dev/null || { cat "$work/compositor.log" >&2; exit 1; }
+  if [ "$SECONDS" -ge "$deadline" ]; then
+    cat "$work/compositor.log" >&2
+    echo "$compositor did not start" >&2
+    exit 1
+  fi
   sleep 0.05
 done
-ready || { cat "$work/compositor.log" >&2; echo "$compositor did not start" >&2; exit 1; }
 
 export XDG_RUNTIME_DIR=$clients WAYLAND_DISPLAY=$runtime/$socket GDK_BACKEND=wayland
 [ "$compositor" = sway ] && export SWAYSOCK
 
 if [ -n "${E2E_SHOTS:-}" ]; then rm -rf "$E2E_SHOTS" && mkdir -p "$E2E_SHOTS"; fi
 
+# Ends before ctest's own time-out, so that a run that hangs still leaves its log.
 status=0
-"$@" >"$work/out" 2>&1 || status=$?
+timeout --kill-after=5 100 "$@" >"$work/out" 2>&1 || status=$?
 cat "$work/out"
-if [ "$status" -ne 0 ]; then
+failed() {
   echo "--- $compositor's log" >&2
-  tail -n 20 "$work/compositor.log" >&2
-  echo "exit code $status" >&2
-  exit "$status"
-fi
-if [ -n "$expect" ] && ! grep -Eq "$expect" "$work/out"; then
-  echo "the run ended without the line /$expect/" >&2
+  tail -n 60 "$work/compositor.log" >&2
+  echo "$1" >&2
   exit 1
+}
+[ "$status" -eq 124 ] && failed "timed out"
+[ "$status" -ne 0 ] && failed "exit code $status"
+if [ -n "$expect" ] && ! grep -Eq "$expect" "$work/out"; then
+  failed "the run ended without the line /$expect/"
 fi
