@@ -24,7 +24,7 @@ import warnings
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 # From PRINT_EXPECTED, in main.
 TITLE = FORM = CLICK_FAILURE = None
@@ -34,13 +34,35 @@ OUTER = None
 # An action that started a sequence inside the bus call would not come back before the
 # bus's own time-out; one that is queued comes back at once.
 ACTION_RETURNS_WITHIN = 2.0
+# libatspi gives up on a call after 0.8 s once a program has been on the bus for 15 s,
+# and a loaded machine can be slower than that: reads wait as long as a step may take.
+# An action gets less, so that one that never comes back fails the run soon.
+CALL_TIMEOUT_MS = 20_000
+ACTION_TIMEOUT_MS = 5_000
 failures = []
+STARTED = time.monotonic()
+
+
+def step(what):
+    """Says what the run does next, with the time since it started, for the log of a
+    failed run."""
+    print(f"[{time.monotonic() - STARTED:6.2f}] {what}", flush=True)
 
 
 def check(ok, what):
     if not ok:
         failures.append(what)
         print(f"FAIL: {what}", flush=True)
+
+
+def settled(read, good, timeout=20.0):
+    """Reads until good(value) holds or the time is up, and returns the last value."""
+    deadline = time.monotonic() + timeout
+    value = read()
+    while not good(value) and time.monotonic() < deadline:
+        time.sleep(0.05)
+        value = read()
+    return value
 
 
 def wait_for(what, find, timeout=20.0):
@@ -73,6 +95,12 @@ def application(name):
 
 def has_state(node, state):
     return node.get_state_set().contains(state)
+
+
+def has_state_now(node, state):
+    # Nothing updates the cached states while no one listens to the bus's events.
+    node.clear_cache()
+    return has_state(node, state)
 
 
 def toplevels(app):
@@ -114,9 +142,19 @@ def click(node, what):
     if "click" not in names:
         check(False, f"{what} has no click action ({names})")
         return
+    step(f"click {what}")
     start = time.monotonic()
-    done = Atspi.Action.do_action(node, names.index("click"))
+    Atspi.set_timeout(ACTION_TIMEOUT_MS, ACTION_TIMEOUT_MS)
+    try:
+        done = Atspi.Action.do_action(node, names.index("click"))
+    except GLib.Error as error:
+        print(f"FAIL: the click action on {what} did not come back: {error.message}",
+              flush=True)
+        sys.exit(1)
+    finally:
+        Atspi.set_timeout(CALL_TIMEOUT_MS, CALL_TIMEOUT_MS)
     took = time.monotonic() - start
+    step(f"the click on {what} came back after {took:.2f} s")
     check(done, f"the click action on {what} was refused")
     check(took < ACTION_RETURNS_WITHIN, f"the click action on {what} took {took:.2f} s")
 
@@ -135,11 +173,18 @@ class Session:
     def check_size(self, app):
         pass
 
+    def wait_for_keyboard(self, window, what):
+        """Where there is a keyboard: until the window has it, as a shown window gets it
+        only once the compositor has mapped it."""
+
     def screenshot(self, app, name):
         pass
 
     def close(self, app):
         raise NotImplementedError
+
+    def end(self):
+        pass
 
 
 class X11(Session):
@@ -151,9 +196,22 @@ class X11(Session):
 class Sway(Session):
     keys = True
 
+    def __init__(self, shots):
+        super().__init__(shots)
+        # The seat has a keyboard only while a virtual one exists, and the program
+        # takes it up some time after it appears: a key sent with the first one would
+        # be lost. This one stays for the whole run.
+        self.keyboard = subprocess.Popen(["wtype", "-s", "1000000", "-k", "F24"],
+                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def end(self):
+        self.keyboard.kill()
+        self.keyboard.wait()
+
     def press(self, key):
         # GTK 3 misses the highest key of wtype's keymap, so a spare one goes last.
-        subprocess.check_call(["wtype", "-s", "150", "-k", key, "-k", "F24"])
+        step(f"key {key}")
+        subprocess.check_call(["wtype", "-k", key, "-k", "F24"])
 
     def window(self):
         def nodes(node):
@@ -164,9 +222,15 @@ class Sway(Session):
         return next((n for n in nodes(tree) if n.get("app_id") == TITLE
                      and n.get("name") == FORM), None)
 
+    def wait_for_keyboard(self, window, what):
+        wait_for(f"{what} to have the keyboard",
+                 lambda: has_state_now(window, Atspi.StateType.ACTIVE))
+
     def check_size(self, app):
         # sway draws the frame (here none), so the outer size is the client's.
         window = wait_for("sway's view of the window", self.window)
+        window = settled(lambda: self.window() or window,
+                         lambda w: (w["rect"]["width"], w["rect"]["height"]) == OUTER)
         rect = window["rect"]
         print(f"sway: the window is {rect['width']} x {rect['height']}", flush=True)
         check((rect["width"], rect["height"]) == OUTER,
@@ -199,15 +263,15 @@ class Weston(Session):
         return int(w), int(h), int(x), int(y)
 
     def check_size(self, app):
-        seen = None
+        def seen_now():
+            shot = self.shoot(folder)
+            seen = self.light_area(shot)
+            os.remove(shot)
+            return seen
+
         with tempfile.TemporaryDirectory() as folder:
-            for _ in range(20):  # until the window has drawn itself
-                shot = self.shoot(folder)
-                seen = self.light_area(shot)
-                os.remove(shot)
-                if seen[:2] == OUTER:
-                    break
-                time.sleep(0.1)
+            # Until the window has drawn itself.
+            seen = settled(seen_now, lambda seen: seen[:2] == OUTER)
         print(f"weston: the window shows {seen[0]} x {seen[1]} with its title bar", flush=True)
         check(seen[:2] == OUTER, f"the window's visible size on weston is {seen[0]} x {seen[1]}")
 
@@ -231,10 +295,14 @@ class Weston(Session):
 def expect_box(app, number):
     box = wait_for(f"a box reading {number}",
                    lambda: next((b for b in boxes(app) if box_text(b) == number), None))
+    step(f"box {number} is up")
     shown = boxes(app)
     check(len(shown) == 1, f"{len(shown)} boxes up with {number}")
     check(box.get_name() == TITLE, f"box {number} is named {box.get_name()!r}")
     check(has_state(box, Atspi.StateType.MODAL), f"box {number} is not modal")
+    # Until then the form may still have the keyboard, and its keys would not reach
+    # the box.
+    session.wait_for_keyboard(box, f"box {number}")
     form = frame(app, FORM)
     check(form is not None and not has_state(form, Atspi.StateType.ACTIVE),
           f"the form is active under box {number}")
@@ -249,6 +317,7 @@ def dismiss(app, box, number, way):
     else:
         session.press(way)
     wait_for(f"the box {number} to go", lambda: all(box_text(b) != number for b in boxes(app)))
+    step(f"box {number} is gone")
 
 
 def expect_no_box(app, what):
@@ -269,6 +338,7 @@ def run(app, dismissals):
 
     first = CAPTIONS[0]
     form = wait_for(f"the frame {FORM}", lambda: frame(app, FORM))
+    step("the form is up")
     buttons = {b.get_name(): b for b in push_buttons(form) if b.get_name() in CAPTIONS}
     names = [b.get_name() for b in push_buttons(form) if b.get_name() in CAPTIONS]
     check(names == CAPTIONS, f"buttons read {names}, expected {CAPTIONS}")
@@ -278,6 +348,9 @@ def run(app, dismissals):
     # The first sequence from the keyboard where there is one: the focus starts on the
     # first button.
     if session.keys:
+        session.wait_for_keyboard(form, "the form")
+        wait_for(f"the focus on {first}",
+                 lambda: has_state_now(buttons[first], Atspi.StateType.FOCUSED))
         session.press("space")
     else:
         click(buttons[first], first)
@@ -323,14 +396,18 @@ def run_throwing(app):
 
 
 def start(program):
+    step(f"start {program}")
     process = subprocess.Popen([program])
     app = wait_for(f"{program} on the accessibility bus", lambda: application(TITLE))
+    step("the program is on the bus")
     return process, app
 
 
 def stop(process, app):
+    step("close the window")
     session.close(app)
     status = process.wait(timeout=20)
+    step(f"the program ended with {status}")
     check(status == 0, f"exit code {status}")
     wait_for("the program to leave the bus", lambda: application(TITLE) is None)
 
@@ -345,16 +422,20 @@ def main():
     OUTER = tuple(expected["bounds"][2:])
     shots = os.environ.get("E2E_SHOTS") or None
     session = {"x11": X11, "sway": Sway, "weston": Weston}[name](shots)
+    Atspi.set_timeout(CALL_TIMEOUT_MS, CALL_TIMEOUT_MS)
     dismissals = ["action", "Return", "Escape"] if session.keys else ["action"]
 
-    process, app = start(program)
-    run(app, dismissals)
-    stop(process, app)
+    try:
+        process, app = start(program)
+        run(app, dismissals)
+        stop(process, app)
 
-    session.shots = None
-    process, app = start(throwing)
-    run_throwing(app)
-    stop(process, app)
+        session.shots = None
+        process, app = start(throwing)
+        run_throwing(app)
+        stop(process, app)
+    finally:
+        session.end()
 
     if failures:
         print(f"actions on {name}: {len(failures)} checks failed", flush=True)
