@@ -116,6 +116,9 @@ def click(node):
 
 
 def main():
+    # libatspi gives up on a call after 0.8 s once a program has been on the bus for
+    # 15 s; a loaded machine can be slower than that.
+    Atspi.set_timeout(20_000, 20_000)
     expected = json.loads(subprocess.check_output([sys.argv[2]]))
     title, caption = expected["title"], expected["form"]
     captions = [b["caption"] for b in expected["buttons"]]

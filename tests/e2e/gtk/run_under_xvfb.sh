@@ -35,20 +35,24 @@ trap cleanup EXIT
 Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 -dpi "$ppi" \
   3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
-for _ in $(seq 200); do
-  [ -s "$work/display" ] && break
+# Deadlines, not counts of tries: a loaded machine may take long to start them.
+deadline=$((SECONDS + 60))
+until [ -s "$work/display" ]; do
   kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
+  [ "$SECONDS" -lt "$deadline" ] || { echo "Xvfb did not start" >&2; exit 1; }
   sleep 0.05
 done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+DISPLAY=":$(head -n1 "$work/display")"
+export DISPLAY
 echo "Xft.dpi: $ppi" | xrdb -merge
 
 if [ -n "$wm" ]; then
   openbox --sm-disable >"$work/wm.log" 2>&1 &
   wm_pid=$!
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  deadline=$((SECONDS + 60))
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    kill -0 "$wm_pid" 2>/dev/null || { cat "$work/wm.log" >&2; exit 1; }
+    [ "$SECONDS" -lt "$deadline" ] || { echo "openbox did not start" >&2; exit 1; }
     sleep 0.05
   done
 fi
