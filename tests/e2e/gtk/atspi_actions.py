@@ -55,20 +55,31 @@ def check(ok, what):
         print(f"FAIL: {what}", flush=True)
 
 
+def read_now(read):
+    """read(), or None when a window went while it was read: its objects leave the bus
+    one by one, and a box that a key dismisses goes whenever the program gets the key."""
+    try:
+        return read()
+    except GLib.Error as error:
+        if "does not exist" not in error.message:
+            raise
+        return None
+
+
 def settled(read, good, timeout=20.0):
     """Reads until good(value) holds or the time is up, and returns the last value."""
     deadline = time.monotonic() + timeout
-    value = read()
-    while not good(value) and time.monotonic() < deadline:
+    value = read_now(read)
+    while (value is None or not good(value)) and time.monotonic() < deadline:
         time.sleep(0.05)
-        value = read()
+        value = read_now(read)
     return value
 
 
 def wait_for(what, find, timeout=20.0):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
-        found = find()
+        found = read_now(find)
         if found:
             return found
         time.sleep(0.05)
@@ -133,6 +144,12 @@ def push_buttons(node, name=None):
             and (name is None or n.get_name() == name)]
 
 
+def fresh_push_buttons(node, name=None):
+    # The window may be shown before all of it is on the bus.
+    node.clear_cache()
+    return push_buttons(node, name)
+
+
 def click(node, what):
     """The node's "click" action; it must come back at once and say it was done."""
     with warnings.catch_warnings():  # its successor get_name is not in libatspi 2.46
@@ -163,6 +180,9 @@ class Session:
     """What differs between displays: keys, screenshots, the window's size, the close."""
 
     keys = False
+    # Whether a shown window takes the focus: on X11 the pointer's, on sway the
+    # keyboard's. weston has no seat.
+    focus = True
 
     def __init__(self, shots):
         self.shots = shots
@@ -173,9 +193,12 @@ class Session:
     def check_size(self, app):
         pass
 
-    def wait_for_keyboard(self, window, what):
-        """Where there is a keyboard: until the window has it, as a shown window gets it
-        only once the compositor has mapped it."""
+    def wait_for_focus(self, window, what):
+        """Until the window has the focus, which a shown window gets only once the server
+        has mapped it: until then the form may still have it."""
+        if self.focus:
+            wait_for(f"{what} to have the focus",
+                     lambda: has_state_now(window, Atspi.StateType.ACTIVE))
 
     def screenshot(self, app, name):
         pass
@@ -222,10 +245,6 @@ class Sway(Session):
         return next((n for n in nodes(tree) if n.get("app_id") == TITLE
                      and n.get("name") == FORM), None)
 
-    def wait_for_keyboard(self, window, what):
-        wait_for(f"{what} to have the keyboard",
-                 lambda: has_state_now(window, Atspi.StateType.ACTIVE))
-
     def check_size(self, app):
         # sway draws the frame (here none), so the outer size is the client's.
         window = wait_for("sway's view of the window", self.window)
@@ -246,6 +265,8 @@ class Sway(Session):
 
 class Weston(Session):
     """No seat: nothing but the bus reaches the program. GTK draws the title bar."""
+
+    focus = False
 
     def shoot(self, folder):
         before = set(os.listdir(folder))
@@ -300,9 +321,7 @@ def expect_box(app, number):
     check(len(shown) == 1, f"{len(shown)} boxes up with {number}")
     check(box.get_name() == TITLE, f"box {number} is named {box.get_name()!r}")
     check(has_state(box, Atspi.StateType.MODAL), f"box {number} is not modal")
-    # Until then the form may still have the keyboard, and its keys would not reach
-    # the box.
-    session.wait_for_keyboard(box, f"box {number}")
+    session.wait_for_focus(box, f"box {number}")
     form = frame(app, FORM)
     check(form is not None and not has_state(form, Atspi.StateType.ACTIVE),
           f"the form is active under box {number}")
@@ -339,8 +358,10 @@ def run(app, dismissals):
     first = CAPTIONS[0]
     form = wait_for(f"the frame {FORM}", lambda: frame(app, FORM))
     step("the form is up")
-    buttons = {b.get_name(): b for b in push_buttons(form) if b.get_name() in CAPTIONS}
-    names = [b.get_name() for b in push_buttons(form) if b.get_name() in CAPTIONS]
+    found = settled(lambda: [b for b in fresh_push_buttons(form) if b.get_name() in CAPTIONS],
+                    lambda found: [b.get_name() for b in found] == CAPTIONS)
+    buttons = {b.get_name(): b for b in found}
+    names = [b.get_name() for b in found]
     check(names == CAPTIONS, f"buttons read {names}, expected {CAPTIONS}")
     session.check_size(app)
     session.screenshot(app, "main.png")
@@ -348,7 +369,7 @@ def run(app, dismissals):
     # The first sequence from the keyboard where there is one: the focus starts on the
     # first button.
     if session.keys:
-        session.wait_for_keyboard(form, "the form")
+        session.wait_for_focus(form, "the form")
         wait_for(f"the focus on {first}",
                  lambda: has_state_now(buttons[first], Atspi.StateType.FOCUSED))
         session.press("space")
@@ -386,7 +407,8 @@ def run(app, dismissals):
 
 def run_throwing(app):
     form = wait_for(f"the frame {FORM}", lambda: frame(app, FORM))
-    click(push_buttons(form, CAPTIONS[0])[0], "the failing button")
+    failing = wait_for("the failing button", lambda: fresh_push_buttons(form, CAPTIONS[0]))
+    click(failing[0], "the failing button")
     box = wait_for("the error box", lambda: next(iter(boxes(app)), None))
     text = box_text(box)
     print(f"error box {box.get_name()!r} reads {text!r}", flush=True)
