@@ -31,12 +31,12 @@ TITLE = FORM = CLICK_FAILURE = None
 CAPTIONS = []
 SEQUENCES = {}
 OUTER = None
-# An action that started a sequence inside the bus call would not come back before the
-# bus's own time-out; one that is queued comes back at once.
+# An action that started a sequence inside the bus call would not come back until its
+# boxes were gone; one that is queued comes back at once.
 ACTION_RETURNS_WITHIN = 2.0
 # libatspi gives up on a call after 0.8 s once a program has been on the bus for 15 s,
-# and a loaded machine can be slower than that: reads wait as long as a step may take.
-# An action gets less, so that one that never comes back fails the run soon.
+# and a loaded machine can be slower than that: reads wait as long as a step may take,
+# and an action that does not come back ends the run after ACTION_TIMEOUT_MS.
 CALL_TIMEOUT_MS = 20_000
 ACTION_TIMEOUT_MS = 5_000
 failures = []
