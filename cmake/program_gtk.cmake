@@ -38,6 +38,12 @@ endfunction()
 callforms_add_gresource(callforms_resources ${PROJECT_SOURCE_DIR}/forms/callforms.gresource.xml
                         SOURCEDIRS ${PROJECT_SOURCE_DIR}/forms)
 callforms_add_program(callforms classlib_gtk SOURCES $<TARGET_OBJECTS:callforms_resources>)
+# The C++ runtime linked in: loading and relocating libstdc++.so costs more start-up
+# time and resident memory than the few parts the program uses. The sanitizers bring
+# their own runtime and want the shared one.
+if(NOT CALLFORMS_SANITIZE)
+  target_link_options(callforms PRIVATE -static-libstdc++ -static-libgcc)
+endif()
 
 if(CALLFORMS_E2E)
   add_subdirectory(tests/e2e/gtk)

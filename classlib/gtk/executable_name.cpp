@@ -2,15 +2,17 @@
 
 #include <glib.h>
 
-#include <fstream>
-
 namespace classlib::gtk {
 
+// Read with GLib: a file stream would bring the C++ locale machinery into the program
+// and its start for this one read.
 std::string ExecutableName() {
-  std::ifstream cmdline("/proc/self/cmdline", std::ios::binary);
-  std::string arg0;
-  std::getline(cmdline, arg0, '\0');
-  if (!arg0.empty()) return arg0;
+  gchar* cmdline = nullptr;
+  if (g_file_get_contents("/proc/self/cmdline", &cmdline, nullptr, nullptr)) {
+    const std::string arg0 = cmdline;  // up to the first NUL
+    g_free(cmdline);
+    if (!arg0.empty()) return arg0;
+  }
 
   gchar* exe = g_file_read_link("/proc/self/exe", nullptr);
   std::string path = exe != nullptr ? exe : "";
