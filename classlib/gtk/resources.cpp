@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 
 #include "classlib/gtk/gobject_ptr.h"
+#include "classlib/gtk/ico_image.h"
 
 namespace classlib::gtk {
 
@@ -29,12 +30,17 @@ std::optional<std::string> FindResource(std::string_view name) {
 void LoadDefaultIcon(std::string_view name) {
   const GBytesPtr bytes = LookUp(name);
   if (!bytes) return;
+  gsize size = 0;
+  const auto* data = static_cast<const guchar*>(g_bytes_get_data(bytes.get(), &size));
+  // A plain bitmap icon needs no loader module (found, read and loaded at start-up).
+  if (const auto icon = DecodeSimpleIco(data, size)) {
+    gtk_window_set_default_icon(icon.get());
+    return;
+  }
   GError* error = nullptr;
   const auto loader = Adopt(gdk_pixbuf_loader_new_with_type("ico", &error));
   GErrorPtr owned(error);
   if (!loader) return;
-  gsize size = 0;
-  const auto* data = static_cast<const guchar*>(g_bytes_get_data(bytes.get(), &size));
   // A failed write closes the loader itself.
   if (!gdk_pixbuf_loader_write(loader.get(), data, size, &error)) {
     owned.reset(error);
