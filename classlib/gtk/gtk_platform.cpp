@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "classlib/gtk/box_preparation.h"
 #include "classlib/gtk/executable_name.h"
 #include "classlib/gtk/font.h"
 #include "classlib/gtk/gtk_form.h"
@@ -61,7 +62,13 @@ std::unique_ptr<TNativeForm> TGtkPlatform::CreateForm(const TNativeFormParams& p
   return std::make_unique<TGtkForm>(params, onClose, FWindows);
 }
 
-void TGtkPlatform::RunMessageLoop() { gtk_main(); }
+void TGtkPlatform::RunMessageLoop() {
+  if (!FBoxPrepared) {
+    FBoxPrepared = true;
+    if (GtkWindow* window = FWindows.BoxOwner()) PrepareBoxAfterFirstFrame(window);
+  }
+  gtk_main();
+}
 
 void TGtkPlatform::QuitMessageLoop() {
   if (gtk_main_level() > 0) gtk_main_quit();

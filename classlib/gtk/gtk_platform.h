@@ -45,6 +45,7 @@ class TGtkPlatform final : public TPlatform {
 
  private:
   TWindowList FWindows;
+  bool FBoxPrepared = false;
 };
 
 }  // namespace classlib::gtk

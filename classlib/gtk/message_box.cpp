@@ -24,10 +24,9 @@ void AddErrorIcon(GtkMessageDialog* dialog) {
   gtk_widget_show(icon);
 }
 
-}  // namespace
-
-void RunMessageBox(GtkWindow* owner, TMsgKind kind, const std::string& caption,
-                   const std::string& text) {
+// Builds the box, hands it to use, and destroys it.
+void WithMessageBox(GtkWindow* owner, TMsgKind kind, const std::string& caption,
+                    const std::string& text, void (*use)(GtkDialog*)) {
   const GtkMessageType type = kind == TMsgKind::Error ? GTK_MESSAGE_ERROR : GTK_MESSAGE_OTHER;
   const TOwnedWidget box(
       gtk_message_dialog_new(owner, GTK_DIALOG_MODAL, type, GTK_BUTTONS_OK, "%s", text.c_str()));
@@ -41,7 +40,25 @@ void RunMessageBox(GtkWindow* owner, TMsgKind kind, const std::string& caption,
   // OK is the default (Enter); Esc and the close box answer "deleted", a dismissal too.
   gtk_dialog_set_default_response(GTK_DIALOG(window), GTK_RESPONSE_OK);
   if (kind == TMsgKind::Error) AddErrorIcon(GTK_MESSAGE_DIALOG(window));
-  gtk_dialog_run(GTK_DIALOG(window));
+  use(GTK_DIALOG(window));
 }
+
+void Run(GtkDialog* box) { gtk_dialog_run(box); }
+
+void Measure(GtkDialog* box) {
+  GtkRequisition size{};
+  gtk_widget_get_preferred_size(GTK_WIDGET(box), nullptr, &size);
+}
+
+}  // namespace
+
+void RunMessageBox(GtkWindow* owner, TMsgKind kind, const std::string& caption,
+                   const std::string& text) {
+  WithMessageBox(owner, kind, caption, text, &Run);
+}
+
+// Measuring a box lays out its labels, which loads the face of the system's message
+// font and styles every part of the dialog; none of that is undone when it goes.
+void PrepareMessageBox() { WithMessageBox(nullptr, TMsgKind::Plain, "1", "1", &Measure); }
 
 }  // namespace classlib::gtk

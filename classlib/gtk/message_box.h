@@ -14,4 +14,8 @@ namespace classlib::gtk {
 void RunMessageBox(GtkWindow* owner, TMsgKind kind, const std::string& caption,
                    const std::string& text);
 
+// Builds and measures a plain box that is never shown, so that the first real one
+// finds its font and styles loaded, as every later box does.
+void PrepareMessageBox();
+
 }  // namespace classlib::gtk
