@@ -1,6 +1,6 @@
 #include "classlib/gtk/box_preparation.h"
 
-#include "classlib/gtk/callback_guard.h"
+#include "classlib/core/native_guard.h"
 #include "classlib/gtk/message_box.h"
 
 namespace classlib::gtk {
@@ -8,7 +8,7 @@ namespace classlib::gtk {
 namespace {
 
 gboolean PrepareWhenIdle(gpointer) {
-  Guarded([] { PrepareMessageBox(); });
+  CallGuarded([] { PrepareMessageBox(); });
   return G_SOURCE_REMOVE;
 }
 
