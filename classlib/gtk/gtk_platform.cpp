@@ -35,6 +35,10 @@ TGtkPlatform::TGtkPlatform() {
                  name.c_str());
     std::exit(EXIT_FAILURE);
   }
+  // Making the font map starts fontconfig's set-up on a thread of Pango's own; begun
+  // here it runs while the theme is read instead of after, when the first text is
+  // measured and waits for it.
+  pango_cairo_font_map_get_default();
 }
 
 std::optional<std::string> TGtkPlatform::FindResource(std::string_view name) {
