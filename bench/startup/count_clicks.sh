@@ -17,7 +17,7 @@ export NO_AT_BRIDGE=1 GDK_BACKEND=x11
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
-windows() { xdotool search --onlyvisible --name . 2>/dev/null | wc -l; }
+windows() { xdotool search --onlyvisible --class . 2>/dev/null | wc -l; }
 wait_windows() {  # wait_windows OP COUNT: until the number of windows is -ge/-le COUNT
   for _ in $(seq 600); do [ "$(windows)" "$1" "$2" ] && return 0; sleep 0.05; done
   echo "count_clicks: no change to $2 windows" >&2
@@ -30,7 +30,7 @@ valgrind --tool=callgrind --collect-atstart=no --toggle-collect=gtk_message_dial
 pid=$!
 wait_windows -ge 1
 sleep 3  # start-up and the idle time after it, as a user would leave it
-callgrind_control -z "$pid" >/dev/null
+callgrind_control -z "$pid" >/dev/null 2>&1
 for k in $(seq "$clicks"); do
   # Into the button afresh (the box's grab took the pointer away from it), at its
   # centre: the form is at 192,125 and has no frame.
@@ -41,12 +41,12 @@ for k in $(seq "$clicks"); do
   xdotool click 1
   wait_windows -ge 2
   sleep 0.5
-  callgrind_control -d "click$k" "$pid" >/dev/null
+  callgrind_control -d "click$k" "$pid" >/dev/null 2>&1
   while [ "$(windows)" -ge 2 ]; do
     xdotool key Return
     sleep 0.5
   done
-  callgrind_control -z "$pid" >/dev/null
+  callgrind_control -z "$pid" >/dev/null 2>&1
 done
 kill "$pid"
 wait "$pid" 2>/dev/null || true
