@@ -120,7 +120,8 @@ class TCheckedBuilder {
         FFrames.front().Name.empty() ? String(FRootClass) : Excerpt(FFrames.front().Name);
     if (FFrames.size() >= 3 && FFrames[0].Key == "children" && !FFrames[1].IsObject &&
         FFrames[2].IsObject && !FFrames[2].Name.empty()) {
-      place += "." + Excerpt(FFrames[2].Name);
+      place += '.';  // not "." + ...: GCC 12's -Wrestrict false alarm at -O3
+      place += Excerpt(FFrames[2].Name);
     }
     return place;
   }

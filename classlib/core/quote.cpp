@@ -67,7 +67,14 @@ String Excerpt(std::string_view text) {
   return out;
 }
 
-String Quote(std::string_view text) { return "\"" + Excerpt(text) + "\""; }
+// Appended piece by piece: GCC 12 at -O3 takes "literal" + string for an overlapping
+// copy (-Wrestrict, a false alarm) and the bench build stops on it.
+String Quote(std::string_view text) {
+  String quoted = "\"";
+  quoted += Excerpt(text);
+  quoted += '"';
+  return quoted;
+}
 
 bool IsValidUtf8(std::string_view text) {
   while (!text.empty()) {
