@@ -40,8 +40,9 @@ callforms_add_gresource(callforms_resources ${PROJECT_SOURCE_DIR}/forms/callform
 callforms_add_program(callforms classlib_gtk SOURCES $<TARGET_OBJECTS:callforms_resources>)
 # The C++ runtime linked in: loading and relocating libstdc++.so costs more start-up
 # time and resident memory than the few parts the program uses. The sanitizers bring
-# their own runtime and want the shared one.
-if(NOT CALLFORMS_SANITIZE)
+# their own runtime and want the shared one; the Debian package uses the system's, so
+# that its security updates reach the program.
+if(NOT CALLFORMS_SANITIZE AND NOT CALLFORMS_PACKAGE)
   target_link_options(callforms PRIVATE -static-libstdc++ -static-libgcc)
 endif()
 
