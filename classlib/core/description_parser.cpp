@@ -15,7 +15,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 [[noreturn]] void Fail(std::string_view where, std::string_view what) {
-  throw EReadError("Error reading " + String(where) + ": " + String(what));
+  throw EReadError::At(where, what);
 }
 
 // The parser's own message without its prefix, quoting at most a short prefix of the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <string_view>
 
 #include "classlib/core/string.h"
 
@@ -32,6 +33,10 @@ class EResNotFound : public Exception {
 class EReadError : public Exception {
  public:
   using Exception::Exception;
+  // The form every such message takes: "Error reading <where>: <what>".
+  static EReadError At(std::string_view where, std::string_view what) {
+    return EReadError("Error reading " + String(where) + ": " + String(what));
+  }
 };
 
 }  // namespace classlib

@@ -17,7 +17,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 [[noreturn]] void Fail(std::string_view where, std::string_view what) {
-  throw EReadError("Error reading " + String(where) + ": " + String(what));
+  throw EReadError::At(where, what);
 }
 
 // A string value as the reader may keep it; raises EReadError without the place.

@@ -111,9 +111,9 @@ void TCustomForm::ReadProperty(std::string_view name, const TPropertyValue& valu
 void TCustomForm::ScaleTo(int screenPpi) {
   const TFontParams font = ScaleFont(FDesignFont, screenPpi, FDesignPixelsPerInch);
   if (font.Height < -kMaxFontHeight || font.Height > kMaxFontHeight) {
-    throw EReadError("Error reading " + Excerpt(Name()) + ".Font.Height: " + IntToStr(font.Height) +
-                     " once scaled to the screen, out of range (" + IntToStr(-kMaxFontHeight) +
-                     " to " + IntToStr(kMaxFontHeight) + ")");
+    throw EReadError::At(Excerpt(Name()) + ".Font.Height",
+                         IntToStr(font.Height) + " once scaled to the screen, out of range (" +
+                             IntToStr(-kMaxFontHeight) + " to " + IntToStr(kMaxFontHeight) + ")");
   }
   const int textHeight = Platform().TextHeight(font);
   std::vector<std::pair<TControl*, TRect>> layout;
@@ -123,8 +123,7 @@ void TCustomForm::ScaleTo(int screenPpi) {
       try {
         CheckBounds(scaled);
       } catch (const EReadError& e) {
-        throw EReadError("Error reading " + Excerpt(Name()) + "." + Excerpt(control->Name()) +
-                         ": " + e.Message());
+        throw EReadError::At(Excerpt(Name()) + "." + Excerpt(control->Name()), e.Message());
       }
       layout.emplace_back(control, scaled);
     }
