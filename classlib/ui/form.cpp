@@ -48,11 +48,7 @@ TFontStyles ReadStyles(const TPropertyValue& value) {
 
 // A name from the table or a Win32 charset byte.
 int ReadCharset(const TPropertyValue& value) {
-  const int charset = ReadNamedValue(value, kCharsets);
-  if (charset < 0 || charset > kMaxCharset) {
-    throw EReadError(IntToStr(charset) + " is out of range (0 to " + IntToStr(kMaxCharset) + ")");
-  }
-  return charset;
+  return CheckRange(ReadNamedValue(value, kCharsets), 0, kMaxCharset);
 }
 
 String UpperCase(std::string_view s) {
@@ -110,10 +106,10 @@ void TCustomForm::ReadProperty(std::string_view name, const TPropertyValue& valu
 // layout past the limits leaves the form as it was.
 void TCustomForm::ScaleTo(int screenPpi) {
   const TFontParams font = ScaleFont(FDesignFont, screenPpi, FDesignPixelsPerInch);
-  if (font.Height < -kMaxFontHeight || font.Height > kMaxFontHeight) {
-    throw EReadError::At(Excerpt(Name()) + ".Font.Height",
-                         IntToStr(font.Height) + " once scaled to the screen, out of range (" +
-                             IntToStr(-kMaxFontHeight) + " to " + IntToStr(kMaxFontHeight) + ")");
+  try {
+    CheckScaledFontHeight(font.Height);
+  } catch (const EReadError& e) {
+    throw EReadError::At(Excerpt(Name()) + ".Font.Height", e.Message());
   }
   const int textHeight = Platform().TextHeight(font);
   std::vector<std::pair<TControl*, TRect>> layout;

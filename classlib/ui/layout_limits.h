@@ -16,10 +16,14 @@ inline constexpr int kMaxPixelsPerInch = 4800;  // from 1
 inline constexpr int kMaxTextHeight = 2048;     // from 1
 inline constexpr int kMaxCharset = 255;         // from 0, a Win32 charset byte
 
-// The integer, or EReadError saying that it lies outside [min, max].
+// n, or EReadError saying that it lies outside [min, max].
+int CheckRange(int n, int min, int max);
+// The integer, checked as CheckRange does.
 int ReadInteger(const TPropertyValue& value, int min, int max);
 
-// Raises EReadError (without the place) when a rectangle leaves the limits above.
+// Each raises EReadError (without the place) when a value scaled for the screen leaves
+// the limits above.
+void CheckScaledFontHeight(int height);
 void CheckBounds(const TRect& bounds);
 
 }  // namespace classlib
