@@ -51,6 +51,15 @@ int ReadCharset(const TPropertyValue& value) {
   return CheckRange(ReadNamedValue(value, kCharsets), 0, kMaxCharset);
 }
 
+// The owner's components that are controls, in the order they were made.
+std::vector<TControl*> Controls(const TComponent& owner) {
+  std::vector<TControl*> controls;
+  for (const auto& component : owner.Components()) {
+    if (auto* control = dynamic_cast<TControl*>(component.get())) controls.push_back(control);
+  }
+  return controls;
+}
+
 String UpperCase(std::string_view s) {
   String upper(s);
   for (char& c : upper) {
@@ -113,16 +122,14 @@ void TCustomForm::ScaleTo(int screenPpi) {
   }
   const int textHeight = Platform().TextHeight(font);
   std::vector<std::pair<TControl*, TRect>> layout;
-  for (const auto& component : Components()) {
-    if (auto* control = dynamic_cast<TControl*>(component.get())) {
-      const TRect scaled = ScaleBounds(control->DesignBoundsRect(), textHeight, FDesignTextHeight);
-      try {
-        CheckBounds(scaled);
-      } catch (const EReadError& e) {
-        throw EReadError::At(Excerpt(Name()) + "." + Excerpt(control->Name()), e.Message());
-      }
-      layout.emplace_back(control, scaled);
+  for (TControl* control : Controls(*this)) {
+    const TRect scaled = ScaleBounds(control->DesignBoundsRect(), textHeight, FDesignTextHeight);
+    try {
+      CheckBounds(scaled);
+    } catch (const EReadError& e) {
+      throw EReadError::At(Excerpt(Name()) + "." + Excerpt(control->Name()), e.Message());
     }
+    layout.emplace_back(control, scaled);
   }
   FPixelsPerInch = screenPpi;
   FFont = font;
@@ -138,10 +145,7 @@ void TCustomForm::Loaded() {
                           TNativeEvent::Bind<&TCustomForm::NativeClose>(this),
                           TNativeDensityEvent::Bind<&TCustomForm::NativeDensityChanged>(this));
 
-  std::vector<TControl*> controls;
-  for (const auto& component : Components()) {
-    if (auto* control = dynamic_cast<TControl*>(component.get())) controls.push_back(control);
-  }
+  std::vector<TControl*> controls = Controls(*this);
   std::stable_sort(controls.begin(), controls.end(), [](const TControl* a, const TControl* b) {
     return a->TabOrder() < b->TabOrder();
   });
