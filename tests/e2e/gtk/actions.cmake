@@ -15,7 +15,7 @@ callforms_add_program(e2e_gtk_throwing_plain classlib_gtk SOURCES
 set_target_properties(e2e_gtk_throwing_plain PROPERTIES OUTPUT_NAME callforms
                       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/e2e_gtk_throwing_plain)
 
-set(actions ${CALLFORMS_DBUS_RUN_SESSION} -- ${CALLFORMS_SYSTEM_PYTHON}
+set(actions ${CALLFORMS_DBUS_RUN_SESSION} -- ${CALLFORMS_SYSTEM_PYTHON} -B
             ${CMAKE_CURRENT_SOURCE_DIR}/atspi_actions.py)
 set(programs $<TARGET_FILE:print_expected> $<TARGET_FILE:callforms>
              $<TARGET_FILE:e2e_gtk_throwing_plain>)

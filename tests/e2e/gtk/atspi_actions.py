@@ -26,6 +26,9 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+import atspi_common  # noqa: E402
+from atspi_common import application, check, descendants, failures  # noqa: E402
+
 # From PRINT_EXPECTED, in main.
 TITLE = FORM = CLICK_FAILURE = None
 CAPTIONS = []
@@ -39,7 +42,6 @@ ACTION_RETURNS_WITHIN = 2.0
 # and an action that does not come back ends the run after ACTION_TIMEOUT_MS.
 CALL_TIMEOUT_MS = 20_000
 ACTION_TIMEOUT_MS = 5_000
-failures = []
 STARTED = time.monotonic()
 
 
@@ -47,12 +49,6 @@ def step(what):
     """Says what the run does next, with the time since it started, for the log of a
     failed run."""
     print(f"[{time.monotonic() - STARTED:6.2f}] {what}", flush=True)
-
-
-def check(ok, what):
-    if not ok:
-        failures.append(what)
-        print(f"FAIL: {what}", flush=True)
 
 
 def read_now(read):
@@ -77,31 +73,7 @@ def settled(read, good, timeout=20.0):
 
 
 def wait_for(what, find, timeout=20.0):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        found = read_now(find)
-        if found:
-            return found
-        time.sleep(0.05)
-    print(f"FAIL: timed out waiting for {what}", flush=True)
-    sys.exit(1)
-
-
-def descendants(node):
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        if child is not None:
-            yield child
-            yield from descendants(child)
-
-
-def application(name):
-    desktop = Atspi.get_desktop(0)
-    for i in range(desktop.get_child_count()):
-        app = desktop.get_child_at_index(i)
-        if app is not None and app.get_name() == name:
-            return app
-    return None
+    return atspi_common.wait_for(what, lambda: read_now(find), timeout)
 
 
 def has_state(node, state):
