@@ -3,6 +3,7 @@
 
 #include "classlib/core/exceptions.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/text_edits.h"
 
 namespace callforms {
 namespace {
@@ -12,6 +13,7 @@ using classlib::TNotifyEvent;
 using classlib::TRect;
 using classlib::testing::Fake;
 using classlib::testing::Rect;
+using classlib::testing::Replace;
 
 class Form : public classlib::testing::ProgramTest {};
 
@@ -90,12 +92,6 @@ TEST_F(Form, MissingDescriptionIsResNotFound) {
   EXPECT_EQ(Form1, nullptr);
   EXPECT_EQ(Application->MainForm(), nullptr);
   EXPECT_TRUE(Fake().Forms.empty());
-}
-
-std::string Replace(std::string text, const std::string& from, const std::string& to) {
-  const auto at = text.find(from);
-  if (at == std::string::npos) throw std::logic_error("fixture lacks " + from);
-  return text.replace(at, from.size(), to);
 }
 
 TEST_F(Form, DamagedDescriptionsAreReadErrorsThatSayWhatAndWhere) {

@@ -8,25 +8,15 @@
 #include "classlib/core/exceptions.h"
 #include "classlib/core/quote.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/text_edits.h"
 
 namespace callforms {
 namespace {
 
 using classlib::Application;
 using classlib::testing::Fake;
-
-std::string Replace(std::string text, const std::string& from, const std::string& to) {
-  const auto at = text.find(from);
-  if (at == std::string::npos) throw std::logic_error("fixture lacks " + from);
-  return text.replace(at, from.size(), to);
-}
-
-std::string Repeat(const std::string& s, std::size_t n) {
-  std::string out;
-  out.reserve(s.size() * n);
-  for (std::size_t i = 0; i < n; ++i) out += s;
-  return out;
-}
+using classlib::testing::Repeat;
+using classlib::testing::Replace;
 
 // A value nested n levels deep, as arrays or as objects.
 std::string Arrays(std::size_t n) { return Repeat("[", n) + Repeat("]", n); }

@@ -4,17 +4,15 @@
 
 #include <string>
 
+#include "tests/support/text_edits.h"
+
 namespace classlib {
 namespace {
 
 const std::string kFffd = "\xEF\xBF\xBD";
 const std::string kEllipsis = "\xE2\x80\xA6";
 
-std::string Repeat(const std::string& s, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += s;
-  return out;
-}
+using classlib::testing::Repeat;
 
 TEST(Quote, CutsLongInputAndMakesEveryByteValidText) {
   const std::string sixty(60, 'a');
