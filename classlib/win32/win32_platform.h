@@ -2,8 +2,9 @@
 
 // The Win32 backend.
 // Implements: resources and the icon from the program's resource section, the screen's
-// density (LOGPIXELSY, with the process marked DPI-aware), text height by
-// GetTextExtentPoint32W, form windows with push buttons, the message loop, MessageBoxW.
+// density (LOGPIXELSY, with the process marked DPI-aware) and a move to a screen of
+// another (WM_DPICHANGED), text height by GetTextExtentPoint32W, form windows with push
+// buttons, the message loop, MessageBoxW.
 // Beside the GTK backend:
 // - Icon: loaded from the .ico resource at 32 x 32 and at the small system size and set
 //   on each window; GTK makes the file every window's default icon.
@@ -12,7 +13,7 @@
 // - Frame: CreateWindowExW takes the outer rectangle as it is; GTK takes the window
 //   manager's frame off once the window is mapped.
 // - Guard: the window procedure runs through CallGuarded and answers as DefWindowProcW
-//   after a throw; GTK's signal handlers give their fixed answer.
+//   after a throw (a close excepted); GTK's signal handlers give their fixed answer.
 // TWin32Platform's methods are defined beside what they use: win32_platform.cpp
 // (density, text height, forms), resources.cpp (resources, icon, program name),
 // message_loop.cpp and message_box.cpp.
