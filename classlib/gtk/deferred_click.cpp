@@ -28,13 +28,17 @@ class TRunning {
   ~TRunning() { State().Running = false; }
 };
 
+void ForgetPending(TClickState& state) {
+  state.Source = 0;
+  state.Owner = nullptr;
+  state.Click = {};
+}
+
 gboolean RunPending(gpointer) {
   TClickState& state = State();
   const TNativeEvent click = state.Click;
-  state.Source = 0;  // the source ends with this call
-  state.Owner = nullptr;
-  state.Click = {};
-  // Still running while an error box reports what the click threw.
+  ForgetPending(state);  // the source ends with this call
+  // Running until the click returns: its boxes, an error report's too, are dismissed.
   const TRunning running;
   CallGuarded([click] { click(); });
   return G_SOURCE_REMOVE;
@@ -56,9 +60,7 @@ void CancelClick(const void* source) {
   TClickState& state = State();
   if (state.Source == 0 || state.Owner != source) return;
   g_source_remove(state.Source);
-  state.Source = 0;
-  state.Owner = nullptr;
-  state.Click = {};
+  ForgetPending(state);
 }
 
 }  // namespace classlib::gtk

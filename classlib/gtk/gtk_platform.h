@@ -16,6 +16,13 @@
 //   Win32's window procedure falls back to DefWindowProcW.
 // - Message box: the error icon is added by hand (GTK 3 draws none) and the box is made
 //   wide enough for its caption; MessageBoxW does both itself.
+// - Clicks: run from the main loop just after their signal, one at a time
+//   (deferred_click.h); Win32 runs them inside WM_COMMAND.
+// - Density: GTK scales by each monitor's own factor and reports no change of density;
+//   Win32 lays the form out again on WM_DPICHANGED.
+// - Frame: where GTK draws the title bar itself (client-side decorations), its height
+//   is taken off the default size, so that title bar and client area make the outer
+//   rectangle.
 
 #include "classlib/gtk/window_list.h"
 #include "classlib/platform.h"
