@@ -13,7 +13,7 @@ WIN_PKGS := g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
 FUZZ_PKGS := clang libclang-rt-14-dev
 BENCH_PKGS := libbenchmark-dev valgrind xvfb xdotool
 PACKAGE_PKGS := dpkg-dev file icoutils
-PACKAGE_TEST_PKGS := lintian desktop-file-utils appstream unzip binutils xvfb xauth xdotool \
+PACKAGE_TEST_PKGS := lintian desktop-file-utils appstream unzip binutils python3 xvfb xauth xdotool \
                      x11-utils x11-xserver-utils
 
 .PHONY: run run-windows test test-linux test-asan test-windows test-fuzz test-package package \
