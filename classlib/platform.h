@@ -67,7 +67,9 @@ class TPlatform {
   // The program file's name, possibly with its folder.
   virtual std::string ExecutableName() = 0;
 
-  virtual int ScreenPixelsPerInch() = 0;
+  // The density of the screen on which a window of this outer rectangle opens: on a
+  // desktop of several monitors, the one nearest to it.
+  virtual int ScreenPixelsPerInch(const TRect& where) = 0;
   // Pixel height of one line of text in the font, as the form's controls draw it.
   virtual int TextHeight(const TFontParams& font) = 0;
 

@@ -50,7 +50,7 @@ void TGtkPlatform::LoadApplicationIcon(std::string_view name) { LoadDefaultIcon(
 std::string TGtkPlatform::ExecutableName() { return gtk::ExecutableName(); }
 
 // The font density: Xft.dpi or the desktop's setting, which GTK reads into its settings.
-int TGtkPlatform::ScreenPixelsPerInch() {
+int TGtkPlatform::ScreenPixelsPerInch(const TRect&) {
   GdkScreen* screen = gdk_screen_get_default();
   gtk_settings_get_for_screen(screen);
   const double dpi = gdk_screen_get_resolution(screen);

@@ -139,7 +139,7 @@ void TCustomForm::ScaleTo(int screenPpi) {
 
 void TCustomForm::Loaded() {
   TPlatform& platform = Platform();
-  ScaleTo(platform.ScreenPixelsPerInch());
+  ScaleTo(platform.ScreenPixelsPerInch(BoundsRect()));
   FNative =
       platform.CreateForm({Name(), Caption(), BoundsRect(), FColor, FFont},
                           TNativeEvent::Bind<&TCustomForm::NativeClose>(this),

@@ -22,7 +22,7 @@ TWin32Platform::TWin32Platform() : FInstance(GetModuleHandleW(nullptr)) {
   SetProcessDPIAware();
 }
 
-int TWin32Platform::ScreenPixelsPerInch() { return win32::ScreenPixelsPerInch(); }
+int TWin32Platform::ScreenPixelsPerInch(const TRect&) { return win32::ScreenPixelsPerInch(); }
 
 int TWin32Platform::TextHeight(const TFontParams& font) { return MeasureTextHeight(font); }
 

@@ -32,7 +32,7 @@ class TWin32Platform final : public TPlatform {
   void LoadApplicationIcon(std::string_view name) override;
   std::string ExecutableName() override;
 
-  int ScreenPixelsPerInch() override;
+  int ScreenPixelsPerInch(const TRect& where) override;
   int TextHeight(const TFontParams& font) override;
 
   std::unique_ptr<TNativeForm> CreateForm(const TNativeFormParams& params, TNativeEvent onClose,

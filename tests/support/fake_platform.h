@@ -73,7 +73,7 @@ class TFakePlatform final : public TPlatform {
   std::optional<std::string> FindResource(std::string_view name) override;
   void LoadApplicationIcon(std::string_view name) override;
   std::string ExecutableName() override { return Executable; }
-  int ScreenPixelsPerInch() override { return PixelsPerInch; }
+  int ScreenPixelsPerInch(const TRect&) override { return PixelsPerInch; }
   int TextHeight(const TFontParams& font) override;
   std::unique_ptr<TNativeForm> CreateForm(const TNativeFormParams& params, TNativeEvent onClose,
                                           TNativeDensityEvent onDensityChanged) override;
