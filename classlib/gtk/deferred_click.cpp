@@ -9,8 +9,8 @@ namespace classlib::gtk {
 namespace {
 
 struct TClickState {
-  guint Source = 0;  // the pending click's one-shot source, 0 when none is pending
-  const void* Owner = nullptr;
+  guint IdleId = 0;  // the GLib source that runs the pending click, 0 when none is pending
+  const void* Button = nullptr;  // whose click is pending
   TNativeEvent Click;
   bool Running = false;
 };
@@ -29,15 +29,15 @@ class TRunning {
 };
 
 void ForgetPending(TClickState& state) {
-  state.Source = 0;
-  state.Owner = nullptr;
+  state.IdleId = 0;
+  state.Button = nullptr;
   state.Click = {};
 }
 
 gboolean RunPending(gpointer) {
   TClickState& state = State();
   const TNativeEvent click = state.Click;
-  ForgetPending(state);  // the source ends with this call
+  ForgetPending(state);  // the idle source ends with this call
   // Running until the click returns: its boxes, an error report's too, are dismissed.
   const TRunning running;
   CallGuarded([click] { click(); });
@@ -48,18 +48,18 @@ gboolean RunPending(gpointer) {
 
 // Ahead of input and redraws, so the click runs before anything that followed it, as if
 // it had run inside its signal.
-void PostClick(const void* source, TNativeEvent click) {
+void PostClick(const void* button, TNativeEvent click) {
   TClickState& state = State();
-  if (state.Running || state.Source != 0 || !click) return;
-  state.Owner = source;
+  if (state.Running || state.IdleId != 0 || !click) return;
+  state.Button = button;
   state.Click = click;
-  state.Source = g_idle_add_full(G_PRIORITY_HIGH, &RunPending, nullptr, nullptr);
+  state.IdleId = g_idle_add_full(G_PRIORITY_HIGH, &RunPending, nullptr, nullptr);
 }
 
-void CancelClick(const void* source) {
+void CancelClick(const void* button) {
   TClickState& state = State();
-  if (state.Source == 0 || state.Owner != source) return;
-  g_source_remove(state.Source);
+  if (state.IdleId == 0 || state.Button != button) return;
+  g_source_remove(state.IdleId);
   ForgetPending(state);
 }
 

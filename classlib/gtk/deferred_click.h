@@ -13,9 +13,9 @@ namespace classlib::gtk {
 // while one runs (its boxes are modal, but an accessibility action reaches a button past
 // the grab) is dropped, as the form takes no input then. So no click starts inside
 // another's box, and no queue of clicks builds up.
-void PostClick(const void* source, TNativeEvent click);
+void PostClick(const void* button, TNativeEvent click);
 
-// Drops the pending click of this source, if it has one: its button is going away.
-void CancelClick(const void* source);
+// Drops this button's pending click, if it has one: the button is going away.
+void CancelClick(const void* button);
 
 }  // namespace classlib::gtk
