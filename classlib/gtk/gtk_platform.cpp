@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "classlib/core/command_line.h"
 #include "classlib/gtk/box_preparation.h"
 #include "classlib/gtk/executable_name.h"
 #include "classlib/gtk/font.h"
@@ -26,10 +27,14 @@ namespace {
 constexpr int kDefaultPixelsPerInch = 96;
 }  // namespace
 
-// The program takes no arguments, so GTK gets none either.
+// GTK takes its own options (--display, --class, ...) out of the command line without
+// opening a display, so that the program's own (--version, --help) need none either.
 TGtkPlatform::TGtkPlatform() {
   const std::string name = ProgramName();
   g_set_prgname(name.c_str());
+  TCommandLine& line = CommandLine;
+  if (line.Values != nullptr) gtk_parse_args(&line.Count, &line.Values);
+  if (const std::optional<int> status = AnswerCommandLine(line)) std::exit(*status);
   if (!gtk_init_check(nullptr, nullptr)) {
     std::fprintf(stderr, "%s: cannot open a display; start it from a desktop session\n",
                  name.c_str());
