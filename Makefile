@@ -16,7 +16,7 @@ PACKAGE_PKGS := dpkg-dev file icoutils
 PACKAGE_TEST_PKGS := lintian desktop-file-utils appstream unzip binutils python3 xvfb xauth xdotool \
                      x11-utils x11-xserver-utils
 
-.PHONY: run run-windows test test-linux test-asan test-windows test-fuzz test-package package \
+.PHONY: run run-windows check test test-linux test-asan test-windows test-fuzz test-package package \
         bench bench-startup clean
 
 run:
@@ -33,6 +33,12 @@ run-windows:
 	@tools/run-on-display.sh cmake/wine-run.sh build/windows/wine build/windows/callforms.exe
 
 test: test-linux test-asan test-windows test-fuzz test-package
+
+# The quick inner loop: the unit suites and the command line, without the end-to-end
+# suites or the displays and tools they need.
+check:
+	@$(ENSURE) $(BUILD_PKGS) $(GTK_PKGS)
+	$(call preset_test,check)
 
 define preset_test
 	cmake --preset $(1)
