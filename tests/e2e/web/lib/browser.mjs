@@ -1,0 +1,34 @@
+// Launching Debian's browsers through puppeteer-core, which brings none of its own. The
+// package comes from the build tree's node_modules, named by CALLFORMS_WEB_MODULES.
+import { createRequire } from 'node:module';
+import path from 'node:path';
+
+export function loadPuppeteer(modules = process.env.CALLFORMS_WEB_MODULES) {
+  if (!modules) throw new Error('CALLFORMS_WEB_MODULES names no node_modules folder');
+  return createRequire(path.join(path.resolve(modules), 'package.json'))('puppeteer-core');
+}
+
+// Room for the window and the legend beside it.
+const viewport = { width: 1400, height: 900 };
+
+const chromiumArgs = ['--disable-gpu', '--no-first-run', '--disable-background-networking',
+                      '--disable-component-update', '--disable-sync'];
+
+export function launchOptions(name) {
+  if (name === 'chromium') {
+    const args = [...chromiumArgs];
+    // Chromium's sandbox refuses to run as root; anywhere else it stays on.
+    if (process.getuid?.() === 0) args.push('--no-sandbox');
+    return { browser: 'chrome', executablePath: process.env.CALLFORMS_CHROMIUM ?? '/usr/bin/chromium',
+             headless: true, args, defaultViewport: viewport };
+  }
+  if (name === 'firefox') {
+    return { browser: 'firefox', executablePath: process.env.CALLFORMS_FIREFOX ?? '/usr/bin/firefox-esr',
+             headless: true, defaultViewport: viewport };
+  }
+  throw new Error(`unknown browser ${name}`);
+}
+
+export async function launch(name, puppeteer = loadPuppeteer()) {
+  return puppeteer.launch(launchOptions(name));
+}

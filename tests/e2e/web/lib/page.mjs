@@ -1,0 +1,108 @@
+// One page of a bundle in a fresh browser context, and what the suite reads and does on
+// it. Every wait has a deadline; a missed one reports what the page showed instead.
+import assert from 'node:assert/strict';
+
+export const kStartDeadline = 20000;  // compiling the wasm on a busy 2-core machine
+export const kStepDeadline = 5000;
+
+// What the page shows, in one object, for waits and for failure messages.
+function pageState() {
+  const describe = (e) => {
+    if (!e || e === document.body) return 'body';
+    return e.dataset?.name ?? [e.tagName.toLowerCase(), ...e.classList].join('.');
+  };
+  return {
+    program: document.documentElement.dataset.program ?? null,
+    form: document.querySelector('section.form') !== null,
+    boxes: [...document.querySelectorAll('dialog')].map((d) => ({
+      open: d.open,
+      error: d.classList.contains('error'),
+      text: d.querySelector('.text')?.textContent ?? null,
+    })),
+    focus: describe(document.activeElement),
+    focusInBox: document.activeElement?.closest('dialog.box[open]') !== null,
+    focusOnOk: document.activeElement?.matches('dialog.box[open] .ok') ?? false,
+  };
+}
+
+export async function state(page) {
+  return page.evaluate(pageState);
+}
+
+// Polls the page's state until check(state) holds.
+export async function until(page, what, check, timeout = kStepDeadline) {
+  const deadline = Date.now() + timeout;
+  let last;
+  for (;;) {
+    last = await state(page);
+    if (check(last)) return last;
+    if (Date.now() > deadline) {
+      assert.fail(`waited ${timeout} ms for ${what}; the page shows ${JSON.stringify(last)}`);
+    }
+    await new Promise((r) => setTimeout(r, 15));
+  }
+}
+
+export const waitProgram = (page, program, timeout) =>
+  until(page, `data-program=${program}`, (s) => s.program === program, timeout);
+
+// Exactly one box, open, showing text (an error box if error), with the focus on its OK
+// unless a click that came after it opened may have moved it.
+export async function waitBox(page, text, { error = false, focused = true } = {}) {
+  const matches = typeof text === 'function' ? text : (t) => t === text;
+  return until(page, `one ${error ? 'error ' : ''}box ${typeof text === 'string' ? JSON.stringify(text) : ''}`,
+               (s) => s.boxes.length === 1 && s.boxes[0].open && s.boxes[0].error === error &&
+                      matches(s.boxes[0].text) && (s.focusOnOk || !focused));
+}
+
+// The loop waiting again, and nothing on screen but the form (or nothing at all).
+export async function waitSettled(page, program = 'idle') {
+  const s = await waitProgram(page, program);
+  assert.deepEqual(s.boxes, [], 'no box once the loop waits again');
+  return s;
+}
+
+export const kWays = ['ok', 'enter', 'escape', 'close'];
+
+export async function dismiss(page, way) {
+  switch (way) {
+    case 'ok': return page.click('dialog.box[open] .ok');
+    case 'enter': return page.keyboard.press('Enter');
+    case 'escape': return page.keyboard.press('Escape');
+    case 'close': return page.click('dialog.box[open] .close-box');
+    default: throw new Error(`no way ${way}`);
+  }
+}
+
+// A fresh context and page, with everything the policy and the console say recorded.
+export async function openPage(browser, url, { expectStart = true } = {}) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const origin = new URL(url).origin;
+  const problems = [];
+  page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
+  page.on('pageerror', (e) => problems.push(`page error: ${e.message ?? e}`));
+  page.on('request', (r) => {
+    const u = r.url();
+    if (!u.startsWith('data:') && !u.startsWith('blob:') && new URL(u).origin !== origin) {
+      problems.push(`request outside the origin: ${u}`);
+    }
+  });
+  await page.evaluateOnNewDocument(() => {
+    window.__violations = [];
+    document.addEventListener('securitypolicyviolation', (e) => {
+      window.__violations.push(`${e.violatedDirective} ${e.blockedURI}`);
+    });
+  });
+  const response = await page.goto(url, { waitUntil: 'load' });
+  if (expectStart) await until(page, 'the page to start', (s) => s.program !== 'starting' && s.program !== null, kStartDeadline);
+  return {
+    page, context, response,
+    // No console error, page error, CSP violation or request outside the origin so far.
+    async checkClean() {
+      const violations = await page.evaluate(() => window.__violations ?? []);
+      assert.deepEqual([...problems, ...violations.map((v) => `CSP violation: ${v}`)], []);
+    },
+    close: () => context.close(),
+  };
+}
