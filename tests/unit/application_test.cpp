@@ -14,7 +14,7 @@ TEST_F(Application_, DestroysItsFormsAndTheirButtonsWithItself) {
   const auto window = Fake().Forms.at(0);
   Program.reset();
   EXPECT_FALSE(window->Alive);
-  for (const auto& button : window->Buttons) EXPECT_FALSE(button->Alive);
+  for (const auto& button : window->Buttons) EXPECT_FALSE(button->Alive) << button->Params.Name;
 }
 
 TEST_F(Application_, RunWithoutAMainFormReturnsAtOnce) {

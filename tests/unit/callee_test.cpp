@@ -18,26 +18,44 @@ TEST(Callee, EveryTargetReturnsItsValueOnEveryKindOfObject) {
   const TCallee local;
   const TCallee copy = local;
   const auto onHeap = std::make_unique<TCallee>();
-  const TCallee* objects[] = {&local, &copy, onHeap.get()};
-  const TIntFunction functions[] = {Identity, EchoOnLocal, TCallee::StaticEcho,
-                                    EchoOnLocalT<TCallee>};
-  const TCalleeMethod methods[] = {&TCallee::Echo, &TCallee::EchoViaIdentity};
+  const struct {
+    const char* Name;
+    const TCallee* Object;
+  } objects[] = {{"local", &local}, {"copy", &copy}, {"on the heap", onHeap.get()}};
+  const struct {
+    const char* Name;
+    TIntFunction Function;
+  } functions[] = {{"Identity", Identity},
+                   {"EchoOnLocal", EchoOnLocal},
+                   {"TCallee::StaticEcho", TCallee::StaticEcho},
+                   {"EchoOnLocalT<TCallee>", EchoOnLocalT<TCallee>}};
+  const struct {
+    const char* Name;
+    TCalleeMethod Method;
+  } methods[] = {{"Echo", &TCallee::Echo}, {"EchoViaIdentity", &TCallee::EchoViaIdentity}};
 
   for (const std::int32_t v : kValues) {
-    for (const TIntFunction f : functions) EXPECT_EQ(f(v), v);
-    for (const TCallee* object : objects) {
-      for (const TCalleeMethod m : methods) EXPECT_EQ((object->*m)(v), v);
+    for (const auto& f : functions) EXPECT_EQ(f.Function(v), v) << f.Name;
+    for (const auto& o : objects) {
+      for (const auto& m : methods)
+        EXPECT_EQ((o.Object->*m.Method)(v), v) << o.Name << "." << m.Name;
     }
   }
 }
 
 TEST(Callee, CallStoredCallsTheStoredFunctionAndACopyCarriesIt) {
-  for (const TIntFunction stored : {Identity, EchoOnLocal, TCallee::StaticEcho}) {
-    const TCallee holder(stored);
+  const struct {
+    const char* Name;
+    TIntFunction Function;
+  } stored[] = {{"Identity", Identity},
+                {"EchoOnLocal", EchoOnLocal},
+                {"TCallee::StaticEcho", TCallee::StaticEcho}};
+  for (const auto& s : stored) {
+    const TCallee holder(s.Function);
     const TCallee copy = holder;
     for (const std::int32_t v : kValues) {
-      EXPECT_EQ(holder.CallStored(v), v);
-      EXPECT_EQ(copy.CallStored(v), v);
+      EXPECT_EQ(holder.CallStored(v), v) << s.Name;
+      EXPECT_EQ(copy.CallStored(v), v) << "copy holding " << s.Name;
     }
   }
   // The copy calls the function it was given, not one of its own.
@@ -55,7 +73,7 @@ TEST(IntToStr, GivesExactDecimalText) {
                {-7, "-7"},
                {std::numeric_limits<std::int32_t>::min(), "-2147483648"},
                {std::numeric_limits<std::int32_t>::max(), "2147483647"}};
-  for (const auto& c : cases) EXPECT_EQ(classlib::IntToStr(c.Value), c.Text);
+  for (const auto& c : cases) EXPECT_EQ(classlib::IntToStr(c.Value), c.Text) << c.Value;
 }
 
 }  // namespace

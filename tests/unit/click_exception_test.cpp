@@ -24,18 +24,20 @@ TEST_F(ClickException, ShowsTheExactTextInAnErrorBox) {
   Application->CreateForm(Form1);
   TThrower thrower;
   const struct {
+    const char* What;
     classlib::TNotifyEvent Handler;
     const char* Text;
   } cases[] = {
-      {classlib::TNotifyEvent::Bind<&TThrower::Runtime>(&thrower), "not ours."},
-      {classlib::TNotifyEvent::Bind<&TThrower::Logic>(&thrower), "Stop!"},
-      {classlib::TNotifyEvent::Bind<&TThrower::Number>(&thrower), ""},
+      {"std::runtime_error", classlib::TNotifyEvent::Bind<&TThrower::Runtime>(&thrower),
+       "not ours."},
+      {"std::logic_error", classlib::TNotifyEvent::Bind<&TThrower::Logic>(&thrower), "Stop!"},
+      {"an int", classlib::TNotifyEvent::Bind<&TThrower::Number>(&thrower), ""},
   };
   for (const auto& c : cases) {
     Fake().Boxes.clear();
     Form1->Button1->OnClick = c.Handler;
     Fake().Click("Button1");
-    EXPECT_EQ(Fake().Boxes, (std::vector<TBox>{{TMsgKind::Error, "callforms", c.Text}})) << c.Text;
+    EXPECT_EQ(Fake().Boxes, (std::vector<TBox>{{TMsgKind::Error, "callforms", c.Text}})) << c.What;
   }
 }
 

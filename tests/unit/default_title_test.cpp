@@ -18,7 +18,7 @@ TEST(DefaultTitle, FollowsTheFileName) {
       {"/usr/local/bin/CallForms", "Callforms"},
       {"", ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(DefaultTitle(c.Path), c.Title) << c.Path;
+  for (const auto& c : cases) EXPECT_EQ(DefaultTitle(c.Path), c.Title) << '"' << c.Path << '"';
 }
 
 }  // namespace

@@ -35,8 +35,8 @@ TEST_F(Sequences, EachShowsItsValuesInOrderInPlainBoxesUnderTheTitle) {
     (Form.*s.Handler)(nullptr);
     EXPECT_EQ(Fake().BoxTexts(), s.Shown) << s.Name;
     for (const auto& box : Fake().Boxes) {
-      EXPECT_EQ(box.Kind, TMsgKind::Plain);
-      EXPECT_EQ(box.Caption, expected::kTitle);
+      EXPECT_EQ(box.Kind, TMsgKind::Plain) << s.Name << " box " << box.Text;
+      EXPECT_EQ(box.Caption, expected::kTitle) << s.Name << " box " << box.Text;
     }
   }
 }
