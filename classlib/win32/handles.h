@@ -16,12 +16,16 @@ struct TWindowDestroyer {
 struct TIconDestroyer {
   void operator()(HICON icon) const noexcept { DestroyIcon(icon); }
 };
+struct TModuleFreer {
+  void operator()(HMODULE module) const noexcept { FreeLibrary(module); }
+};
 struct TGdiObjectDeleter {
   void operator()(void* object) const noexcept { DeleteObject(static_cast<HGDIOBJ>(object)); }
 };
 
 using TWindowHandle = std::unique_ptr<std::remove_pointer_t<HWND>, TWindowDestroyer>;
 using TIconHandle = std::unique_ptr<std::remove_pointer_t<HICON>, TIconDestroyer>;
+using TModuleHandle = std::unique_ptr<std::remove_pointer_t<HMODULE>, TModuleFreer>;
 using TFontHandle = std::unique_ptr<std::remove_pointer_t<HFONT>, TGdiObjectDeleter>;
 using TBrushHandle = std::unique_ptr<std::remove_pointer_t<HBRUSH>, TGdiObjectDeleter>;
 

@@ -15,11 +15,6 @@ TFontHandle CreateFontFor(const TFontParams& font) {
   return handle;
 }
 
-int ScreenPixelsPerInch() {
-  const TScreenDC screen;
-  return GetDeviceCaps(screen.Get(), LOGPIXELSY);
-}
-
 int MeasureTextHeight(const TFontParams& font) {
   const TFontHandle handle = CreateFontFor(font);
   const TScreenDC screen;

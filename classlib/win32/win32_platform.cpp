@@ -2,6 +2,7 @@
 
 #include "classlib/win32/form_window.h"
 #include "classlib/win32/last_error.h"
+#include "classlib/win32/screen_density.h"
 #include "classlib/win32/text_metrics.h"
 
 namespace classlib {
@@ -22,7 +23,7 @@ TWin32Platform::TWin32Platform() : FInstance(GetModuleHandleW(nullptr)) {
   SetProcessDPIAware();
 }
 
-int TWin32Platform::ScreenPixelsPerInch(const TRect&) { return win32::ScreenPixelsPerInch(); }
+int TWin32Platform::ScreenPixelsPerInch(const TRect& where) { return MonitorPixelsPerInch(where); }
 
 int TWin32Platform::TextHeight(const TFontParams& font) { return MeasureTextHeight(font); }
 

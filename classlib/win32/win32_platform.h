@@ -1,10 +1,11 @@
 #pragma once
 
 // The Win32 backend.
-// Implements: resources and the icon from the program's resource section, the screen's
-// density (LOGPIXELSY, with the process marked DPI-aware) and a move to a screen of
-// another (WM_DPICHANGED), text height by GetTextExtentPoint32W, form windows with push
-// buttons, the message loop, MessageBoxW.
+// Implements: resources and the icon from the program's resource section, the density of
+// the monitor where a window opens (GetDpiForMonitor, else the system's LOGPIXELSY, with
+// the process marked DPI-aware) and a move to a screen of another (WM_DPICHANGED), text
+// height by GetTextExtentPoint32W, form windows with push buttons, the message loop,
+// MessageBoxW.
 // Beside the GTK backend:
 // - Icon: loaded from the .ico resource at 32 x 32 and at the small system size and set
 //   on each window; GTK makes the file every window's default icon.
@@ -16,7 +17,7 @@
 //   after a throw (a close excepted); GTK's signal handlers give their fixed answer.
 // TWin32Platform's methods are defined beside what they use: win32_platform.cpp
 // (density, text height, forms), resources.cpp (resources, icon, program name),
-// message_loop.cpp and message_box.cpp.
+// message_loop.cpp and message_box.cpp; screen_density.cpp asks the monitor.
 
 #include "classlib/platform.h"
 #include "classlib/win32/handles.h"
