@@ -1,5 +1,7 @@
 #include "tests/support/fake_platform.h"
 
+#include <algorithm>
+
 namespace classlib {
 
 TPlatform& Platform() { return testing::Fake(); }
@@ -39,6 +41,11 @@ class TFakeNativeForm final : public TNativeForm {
   std::shared_ptr<TFakeForm> FState;
 };
 
+// How far apart two rectangles are along one axis: the overlap as a negative number.
+int Gap(int aFrom, int aLength, int bFrom, int bLength) {
+  return std::max(aFrom, bFrom) - std::min(aFrom + aLength, bFrom + bLength);
+}
+
 }  // namespace
 
 TFakePlatform& Fake() {
@@ -55,6 +62,27 @@ std::optional<std::string> TFakePlatform::FindResource(std::string_view name) {
 }
 
 void TFakePlatform::LoadApplicationIcon(std::string_view name) { IconName = name; }
+
+// As the system picks the monitor nearest to a window: the one it overlaps most, else the
+// one it is closest to.
+int TFakePlatform::ScreenPixelsPerInch(const TRect& where) {
+  const TFakeMonitor* nearest = nullptr;
+  long long best = 0;
+  for (const TFakeMonitor& monitor : Monitors) {
+    const TRect& m = monitor.Bounds;
+    const long long dx = Gap(where.Left, where.Width, m.Left, m.Width);
+    const long long dy = Gap(where.Top, where.Height, m.Top, m.Height);
+    // Overlaps rank by their area, negated; gaps by their squared distance, above 0.
+    const long long rank = dx < 0 && dy < 0 ? -dx * dy
+                                            : std::max(dx, 0LL) * std::max(dx, 0LL) +
+                                                  std::max(dy, 0LL) * std::max(dy, 0LL) + 1;
+    if (nearest == nullptr || rank < best) {
+      nearest = &monitor;
+      best = rank;
+    }
+  }
+  return nearest != nullptr ? nearest->PixelsPerInch : PixelsPerInch;
+}
 
 int TFakePlatform::TextHeight(const TFontParams& font) {
   return TextHeightOf ? TextHeightOf(font) : 16;
@@ -84,6 +112,7 @@ void TFakePlatform::ShowMessageBox(TMsgKind kind, const std::string& caption,
                                    const std::string& text) {
   if (ThrowFromBox != 0 && ++FBoxCalls >= ThrowFromBox) throw TBoxFailure();
   Boxes.push_back({kind, caption, text});
+  if (WhileBoxShows) WhileBoxShows();
 }
 
 void TFakePlatform::Click(std::string_view buttonName) {

@@ -27,6 +27,12 @@ struct TBoxFailure : std::runtime_error {
   TBoxFailure() : std::runtime_error("box failed") {}
 };
 
+// A monitor of the desktop, in screen pixels, with its own density.
+struct TFakeMonitor {
+  TRect Bounds;
+  int PixelsPerInch;
+};
+
 struct TFakeButton {
   TNativeButtonParams Params;  // Bounds follow SetBounds
   TNativeEvent OnClick;
@@ -50,10 +56,12 @@ class TFakePlatform final : public TPlatform {
   // Set up by the test.
   std::map<std::string, std::string, std::less<>> Resources;
   std::string Executable = "/usr/bin/callforms";
-  int PixelsPerInch = 120;
+  int PixelsPerInch = 120;             // the system's, fixed at sign-in
+  std::vector<TFakeMonitor> Monitors;  // none: every window opens at PixelsPerInch
   std::function<int(const TFontParams&)> TextHeightOf;
   int ThrowFromBox = 0;  // the k-th box (from 1) and every later one throw; 0: none
   std::deque<std::function<void()>> Script;  // user actions the message loop performs
+  std::function<void()> WhileBoxShows;       // runs inside each box, once it is recorded
 
   // Observed.
   std::vector<TBox> Boxes;
@@ -73,7 +81,7 @@ class TFakePlatform final : public TPlatform {
   std::optional<std::string> FindResource(std::string_view name) override;
   void LoadApplicationIcon(std::string_view name) override;
   std::string ExecutableName() override { return Executable; }
-  int ScreenPixelsPerInch(const TRect&) override { return PixelsPerInch; }
+  int ScreenPixelsPerInch(const TRect& where) override;
   int TextHeight(const TFontParams& font) override;
   std::unique_ptr<TNativeForm> CreateForm(const TNativeFormParams& params, TNativeEvent onClose,
                                           TNativeDensityEvent onDensityChanged) override;

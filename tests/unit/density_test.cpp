@@ -1,6 +1,8 @@
+#include <ostream>
 #include <string>
 
 #include "tests/support/program_fixture.h"
+#include "tests/support/text_edits.h"
 
 namespace callforms {
 namespace {
@@ -13,6 +15,7 @@ using classlib::testing::Fake;
 // lines are 16 pixels high.
 constexpr TRect kDesignButton1{24, 16, 113, 25};
 constexpr TRect kDesignButton3{24, 96, 113, 25};
+constexpr TRect kDesignOuter{192, 125, 870, 640};
 
 struct TDensity {
   int PixelsPerInch;
@@ -32,7 +35,7 @@ class Density : public classlib::testing::ProgramTest {
     };
   }
 
-  void ExpectLayout(const TDensity& d) {
+  void ExpectLayout(const TDensity& d, const TRect& outer = kDesignOuter) {
     const std::string at = "at " + std::to_string(d.PixelsPerInch) + " ppi, text height " +
                            std::to_string(d.TextHeight);
     const auto& window = *Fake().Forms.at(0);
@@ -45,11 +48,14 @@ class Density : public classlib::testing::ProgramTest {
     EXPECT_EQ(Form1->CurrentPixelsPerInch(), d.PixelsPerInch) << at;
     EXPECT_EQ(Form1->TextHeight(), d.TextHeight) << at;
     // The outer rectangle is the system's to choose; the backend has set it already.
-    EXPECT_EQ(window.Params.Bounds, (TRect{192, 125, 870, 640})) << at;
+    EXPECT_EQ(window.Params.Bounds, outer) << at;
   }
 
   int AskedHeight = 0;
 };
+
+const TDensity k144{144, 20, -16, {30, 20, 141, 31}, {30, 120, 141, 31}};
+const TDensity k96{96, 13, -10, {20, 13, 92, 20}, {20, 78, 92, 20}};
 
 TEST_F(Density, EachChangeLaysTheFormOutFromTheDescription) {
   Application->CreateForm(Form1);
@@ -80,6 +86,53 @@ TEST_F(Density, AFormStartedOnADenseScreenComesBackToTheDesign) {
   ScreenMeasures(16);
   Fake().MoveToDensity(120);
   ExpectLayout({120, 16, -13, kDesignButton1, kDesignButton3});
+}
+
+struct TOpening {
+  const char* Name;
+  int SystemPpi;  // fixed at sign-in
+  int Left;       // the form's, in its description
+  TDensity Expected;
+};
+
+void PrintTo(const TOpening& c, std::ostream* out) { *out << c.Name; }
+
+class DensityAtOpening : public Density, public ::testing::WithParamInterface<TOpening> {};
+
+// Two monitors side by side, the left one at 144 and the right one at 96. The system's
+// density is the other one's each time, so a form that took it would show.
+TEST_P(DensityAtOpening, IsThatOfTheMonitorTheFormOpensOn) {
+  const TOpening& c = GetParam();
+  Fake().Resources["TFORM1"] = classlib::testing::Replace(
+      classlib::testing::FormDescription(), "\"Left\": 192", "\"Left\": " + std::to_string(c.Left));
+  Fake().PixelsPerInch = c.SystemPpi;
+  Fake().Monitors = {{{0, 0, 1920, 1080}, 144}, {{1920, 0, 1920, 1080}, 96}};
+  ScreenMeasures(c.Expected.TextHeight);
+  Application->CreateForm(Form1);
+  ExpectLayout(c.Expected, {c.Left, 125, 870, 640});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TwoMonitors, DensityAtOpening,
+    ::testing::Values(TOpening{"OnThe144Monitor", 96, 192, k144},
+                      TOpening{"OnThe96Monitor", 144, 2112, k96},
+                      // 420 pixels of it on the left monitor, 450 on the right.
+                      TOpening{"AcrossBothMostlyOnThe96One", 144, 1500, k96}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// A modal box runs the message loop, so the window can change screens while one shows.
+TEST_F(Density, AChangeWhileABoxShowsLetsTheSequenceAndTheNextClickGoOn) {
+  Application->CreateForm(Form1);
+  Fake().WhileBoxShows = [this] {
+    if (Fake().Boxes.size() != 3) return;
+    ScreenMeasures(20);
+    Fake().MoveToDensity(144);
+  };
+  Fake().Click("Button1");
+  ExpectLayout(k144);
+  Fake().Click("Button2");
+  EXPECT_EQ(Fake().BoxTexts(), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8",
+                                                         "9", "10", "11", "12"}));
 }
 
 TEST_F(Density, AClickAfterAChangeStillRunsItsSequence) {
