@@ -80,7 +80,7 @@ function measureLine(font) {
   probe.style.position = 'absolute';
   probe.style.visibility = 'hidden';
   document.body.append(probe);
-  const height = Math.ceil(probe.getBoundingClientRect().height);
+  const height = Math.round(probe.getBoundingClientRect().height);
   probe.remove();
   return height;
 }

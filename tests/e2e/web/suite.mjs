@@ -242,7 +242,7 @@ describe(`web page in ${browserName}`, () => {
     await runSequence(page, other, turns(kWays));
   });
 
-  for (const failure of layout.start_failures) {
+  for (const failure of (expected.start_failures ?? [])) {
     const matches = (t) => t !== null && (failure.whole_text ? t === failure.text : t.startsWith(failure.text));
     caseOf(failure.variant, `start failure ${failure.variant}: one error box, no form, then ended`, async (page) => {
       let s = await waitBox(page, matches, { error: true });

@@ -46,7 +46,7 @@ export function measuredLayout(page, names) {
     probe.style.whiteSpace = 'nowrap';
     probe.style.visibility = 'hidden';
     document.body.append(probe);
-    const textHeight = Math.ceil(probe.getBoundingClientRect().height);
+    const textHeight = Math.round(probe.getBoundingClientRect().height);
     probe.remove();
     const outer = form.getBoundingClientRect();
     return {

@@ -1,0 +1,150 @@
+// The program's page beside the bare one (bench/web/bare/), in one browser, alternating,
+// each page in a fresh browser context; then the bundle's gzipped size.
+//
+//   node bench/web/run.mjs --program <bundle folder> [--bare <folder>] [--rounds 15]
+//                          [--browser chromium|firefox] [--json <file>]
+//
+// The times are read in the page, on its own clock (performance.now(), from the start of
+// the navigation): no round trip to the driver is in them.
+import { readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { parseArgs } from 'node:util';
+import { gzipSync } from 'node:zlib';
+
+import { launch } from '../../tests/e2e/web/lib/browser.mjs';
+import { serve } from '../../tests/e2e/web/lib/server.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const { values } = parseArgs({
+  options: {
+    program: { type: 'string' },
+    bare: { type: 'string', default: path.join(here, 'bare') },
+    rounds: { type: 'string', default: '15' },
+    browser: { type: 'string', default: 'chromium' },
+    json: { type: 'string' },
+  },
+});
+if (!values.program) throw new Error('--program <bundle folder> is needed');
+const rounds = Math.max(15, Number(values.rounds));
+const kDeadline = 30000;
+const kEnters = 4;  // Enter to the next box, this many times a round
+
+// Installed before the page's own scripts: stamps when the three buttons are there and
+// shown, when the loop first waits, each box's opening, and each click's and key's event.
+function probe() {
+  const marks = { buttons: null, idle: null, boxes: [], clicks: [], keys: [] };
+  window.__bench = marks;
+  const seen = new WeakSet();
+  const check = () => {
+    const now = performance.now();
+    if (marks.buttons === null) {
+      const buttons = document.querySelectorAll('section.form button.control');
+      if (buttons.length === 3 && [...buttons].every((b) => b.getClientRects().length > 0)) marks.buttons = now;
+    }
+    if (marks.idle === null && document.documentElement.dataset.program === 'idle') marks.idle = now;
+    for (const d of document.querySelectorAll('dialog.box[open]')) {
+      if (!seen.has(d)) { seen.add(d); marks.boxes.push(now); }
+    }
+  };
+  new MutationObserver(check).observe(document, { subtree: true, childList: true, attributes: true });
+  addEventListener('click', (e) => marks.clicks.push(e.timeStamp), true);
+  addEventListener('keydown', (e) => { if (e.key === 'Enter') marks.keys.push(e.timeStamp); }, true);
+}
+
+async function waitMarks(page, check, what, ...args) {
+  await page.waitForFunction(check, { timeout: kDeadline, polling: 10 }, ...args).catch(() => {
+    throw new Error(`no ${what} within ${kDeadline} ms`);
+  });
+  return page.evaluate(() => window.__bench);
+}
+
+async function measure(browser, url) {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    await page.evaluateOnNewDocument(probe);
+    await page.goto(url, { waitUntil: 'load' });
+    let marks = await waitMarks(page, () => window.__bench.buttons !== null && window.__bench.idle !== null,
+                                'three buttons and a waiting loop');
+    const buttons = marks.buttons;
+    await page.click('section.form [data-name="Button1"]');
+    marks = await waitMarks(page, () => window.__bench.boxes.length === 1, 'box after the click');
+    const click = marks.boxes[0] - marks.clicks[0];
+    const enters = [];
+    for (let i = 1; i <= kEnters; ++i) {
+      await page.keyboard.press('Enter');
+      marks = await waitMarks(page, (n) => window.__bench.boxes.length === n, 'box after Enter', i + 1);
+      enters.push(marks.boxes[i] - marks.keys[i - 1]);
+    }
+    return { buttons, click, enter: median(enters) };
+  } finally {
+    await context.close();
+  }
+}
+
+function median(list) {
+  const s = [...list].sort((a, b) => a - b);
+  const m = Math.floor(s.length / 2);
+  return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2;
+}
+
+// Every file of the bundle gzipped alone at level 9, as the zip's entries would be served.
+function gzippedSizes(folder) {
+  const files = [];
+  const walk = (dir) => {
+    for (const name of readdirSync(dir)) {
+      const full = path.join(dir, name);
+      if (statSync(full).isDirectory()) walk(full);
+      else {
+        const bytes = readFileSync(full);
+        files.push({ file: path.relative(folder, full), raw: bytes.length, gzip: gzipSync(bytes, { level: 9 }).length });
+      }
+    }
+  };
+  walk(folder);
+  return files.sort((a, b) => b.gzip - a.gzip);
+}
+
+const browser = await launch(values.browser);
+const program = await serve(values.program);
+const bare = await serve(values.bare);
+const samples = { program: [], bare: [] };
+const version = await browser.version();
+try {
+  // One uncounted round each, then the pages in turn, the first of each round alternating.
+  await measure(browser, program.url);
+  await measure(browser, bare.url);
+  for (let r = 0; r < rounds; ++r) {
+    const order = r % 2 === 0 ? ['program', 'bare'] : ['bare', 'program'];
+    for (const which of order) samples[which].push(await measure(browser, which === 'program' ? program.url : bare.url));
+  }
+} finally {
+  await browser.close();
+  await program.close();
+  await bare.close();
+}
+
+const rows = [
+  ['navigation to the three buttons', 'buttons', 1.5],
+  ['click to box shown', 'click', 1.10],
+  ['Enter to the next box', 'enter', null],
+];
+const result = { browser: version, rounds, rows: [], files: gzippedSizes(values.program) };
+console.log(`${version}, medians of ${rounds} alternating rounds, ms`);
+console.log('| | program | bare | ratio | goal |');
+console.log('|---|---:|---:|---:|---|');
+for (const [label, key, goal] of rows) {
+  const p = median(samples.program.map((s) => s[key]));
+  const b = median(samples.bare.map((s) => s[key]));
+  const ratio = p / b;
+  const verdict = goal === null ? '' : `at most ${goal}x: ${ratio <= goal ? 'met' : 'missed'}`;
+  result.rows.push({ label, program: p, bare: b, ratio, goal });
+  console.log(`| ${label} | ${p.toFixed(1)} | ${b.toFixed(1)} | ${ratio.toFixed(2)} | ${verdict} |`);
+}
+const total = result.files.reduce((n, f) => n + f.gzip, 0);
+console.log('\n| file | bytes | gzipped |');
+console.log('|---|---:|---:|');
+for (const f of result.files) console.log(`| ${f.file} | ${f.raw} | ${f.gzip} |`);
+console.log(`| all | ${result.files.reduce((n, f) => n + f.raw, 0)} | ${total} (${(total / 1024).toFixed(1)} KiB; goal at most 80 KiB: ${total <= 80 * 1024 ? 'met' : 'missed'}) |`);
+if (values.json) writeFileSync(values.json, JSON.stringify({ ...result, samples }, null, 2));
