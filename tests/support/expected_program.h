@@ -98,48 +98,17 @@ inline constexpr std::string_view kNoFormText = "Resource TForm1 not found.";
 inline constexpr std::string_view kNotADescription =
     "Error reading TForm1: not a valid description";
 
-// The variants that fail before any window shows (tests/e2e/variants/): one error box,
-// and exit code 0 once it is dismissed.
+// A variant that fails before any window shows: its box's text, or with WholeText false
+// how it starts. The list of them, kStartFailures, is made with the variants themselves
+// (tests/e2e/variants/variants.cmake, start_failures.h in the build).
 struct TStartFailure {
   std::string_view Variant;
-  std::string_view Text;  // the box's text, or with WholeText false how it starts
+  std::string_view Text;
   bool WholeText;
 };
-inline constexpr std::array<TStartFailure, 8> kStartFailures{{
-    {"no-form", kNoFormText, true},
-    {"init-hook-throws", "", true},  // it throws an int: a box without text
-    {"unknown-handler",
-     "Error reading Form1.Button2.OnClick: method Button9Click not found in TForm1.", true},
-    {"truncated", kNotADescription, false},
-    // Hostile descriptions: refused with a short message, before they strain anything. A
-    // closing parenthesis or quote comes before the full stop, so the report adds none.
-    {"too-deep", "Error reading TForm1: nested too deeply (more than 8 levels)", true},
-    {"long-caption", "Error reading Form1.Caption: longer than 1024 characters.", true},
-    {"huge-font", "Error reading Form1.Font.Height: -2147483648 is out of range (-1024 to 1024)",
-     true},
-    // The byte shows as U+FFFD.
-    {"latin1-caption",
-     "Error reading TForm1: not a valid description: parse error at line 9, column 21: syntax "
-     "error while parsing value - invalid string: ill-formed UTF-8 byte; last read: "
-     "'\"caf\xEF\xBF\xBD\"'",
-     true},
-}};
 
 inline bool Matches(const TStartFailure& failure, std::string_view text) {
   return failure.WholeText ? text == failure.Text : text.starts_with(failure.Text);
-}
-
-// The failure of that variant, or null. Each is dismissed its own way, so that between
-// them they use every way.
-constexpr const TStartFailure* FindStartFailure(std::string_view variant) {
-  for (const TStartFailure& f : kStartFailures) {
-    if (f.Variant == variant) return &f;
-  }
-  return nullptr;
-}
-constexpr TDismissal DismissalOf(const TStartFailure& failure) {
-  return kDismissals[static_cast<std::size_t>(&failure - kStartFailures.data()) %
-                     kDismissals.size()];
 }
 
 }  // namespace callforms::expected

@@ -1,48 +1,78 @@
-# What the failure variants of both end-to-end suites share: the extra sources, and the
-# damaged descriptions, each made from the real one so that it follows it. The texts
-# their boxes must show are in tests/support/expected_program.h.
+# The failure variants every end-to-end suite builds, listed once: how each is made and,
+# for those that fail before any window shows, the text of their one box. Descriptions are
+# made from the real one at configure time, so that they follow it.
+#
+# How a suite uses it, after include()-ing this file:
+#   callforms_variant_descriptions(<folder>)   writes <id>.form.json into <folder> for every
+#                                             variant made by a description edit
+#   foreach(name IN LISTS CALLFORMS_START_FAILURES)  the variants that fail at the start
+#     string(MAKE_C_IDENTIFIER ${name} id)    e.g. unknown-handler -> unknown_handler
+#     CALLFORMS_VARIANT_${id}_DESCRIPTION     "<id>.form.json"; empty: the program's own;
+#                                             NONE: the program without a description
+#     CALLFORMS_VARIANT_${id}_SOURCES         extra sources (absolute), or empty
+#   and builds the program that way, running it with the variant's name. Its driver links
+#   callforms_start_failures and includes "start_failures.h" for kStartFailures (the texts
+#   below, for each name); print_expected prints them as JSON for the checks that are not
+#   C++. The other variants (throwing-button, long-button-caption) are used by name.
 set(CALLFORMS_VARIANTS ${CMAKE_CURRENT_LIST_DIR})
 
-# callforms_variant_descriptions(<folder>): writes into <folder>
-#   throwing_button.form.json  Button1 of the class TThrowingButton (throwing_button.cpp)
-#   unknown_handler.form.json  Button2's handler named Button9Click, which TForm1 lacks
-#   truncated.form.json        the description cut off after its first member
-# and the hostile ones, each past one of the reader's bounds:
-#   too_deep.form.json         Font.Style nested 100 000 levels deep
-#   long_caption.form.json     a caption of 100 000 characters
-#   huge_font.form.json        Font.Height at the 32-bit minimum
-#   latin1_caption.form.json   a caption with a Latin-1 byte, which is no UTF-8
-# and one that is read, but whose Button1 caption is far wider than the button:
-#   long_button_caption.form.json
-function(callforms_variant_descriptions folder)
-  file(READ ${CALLFORMS_FORM_DESCRIPTION} form_text)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CALLFORMS_FORM_DESCRIPTION})
-  callforms_replace_once("${form_text}" "\"class\": \"TButton\"" "\"class\": \"TThrowingButton\""
-                         ${folder}/throwing_button.form.json)
-  callforms_replace_once("${form_text}" "\"Button2Click\"" "\"Button9Click\""
-                         ${folder}/unknown_handler.form.json)
-  string(FIND "${form_text}" "," first_comma)
-  string(SUBSTRING "${form_text}" 0 ${first_comma} head)
-  file(CONFIGURE OUTPUT ${folder}/truncated.form.json CONTENT "${head},\n" @ONLY)
-
-  string(REPEAT "[" 100000 open)
-  string(REPEAT "]" 100000 close)
-  callforms_replace_once("${form_text}" "\"Font.Style\": []" "\"Font.Style\": ${open}${close}"
-                         ${folder}/too_deep.form.json)
-  string(REPEAT "W" 100000 long)
-  callforms_replace_once("${form_text}" "\"Caption\": \"Form1\"" "\"Caption\": \"${long}\""
-                         ${folder}/long_caption.form.json)
-  callforms_replace_once("${form_text}" "\"Font.Height\": -13" "\"Font.Height\": -2147483648"
-                         ${folder}/huge_font.form.json)
-  string(ASCII 233 e_acute)
-  callforms_replace_once("${form_text}" "\"Caption\": \"Form1\"" "\"Caption\": \"caf${e_acute}\""
-                         ${folder}/latin1_caption.form.json)
-  string(REPEAT "W" 300 wide)
-  callforms_replace_once("${form_text}" "\"Bez szablonow\"" "\"${wide}\""
-                         ${folder}/long_button_caption.form.json)
+# callforms_variant(<name> [EDIT <from> <to> | CONTENT <text> | NO_DESCRIPTION]
+#                   [SOURCES <file>...] [FAILS_WITH <text> | FAILS_STARTING <text>])
+# EDIT replaces the first <from> in the real description; CONTENT is the whole text. With
+# FAILS_WITH (the box's whole text) or FAILS_STARTING (how it starts) the variant fails
+# before its window shows, and joins CALLFORMS_START_FAILURES, whose order also picks the
+# way each box is dismissed.
+function(callforms_variant name)
+  cmake_parse_arguments(PARSE_ARGV 1 V "NO_DESCRIPTION" "CONTENT;FAILS_WITH;FAILS_STARTING"
+                        "EDIT;SOURCES")
+  string(MAKE_C_IDENTIFIER ${name} id)
+  if(NOT DEFINED V_FAILS_WITH AND "FAILS_WITH" IN_LIST ARGN)
+    set(V_FAILS_WITH "")  # given empty: a box without text
+  endif()
+  set(description "")
+  if(V_NO_DESCRIPTION)
+    set(description NONE)
+  elseif(DEFINED V_EDIT OR DEFINED V_CONTENT)
+    set(description ${id}.form.json)
+    if(DEFINED V_EDIT)
+      list(GET V_EDIT 0 from)
+      list(GET V_EDIT 1 to)
+      callforms_replace_once_text("${CALLFORMS_FORM_TEXT}" "${from}" "${to}" V_CONTENT)
+    endif()
+    set(CALLFORMS_VARIANT_${id}_CONTENT "${V_CONTENT}" PARENT_SCOPE)
+    set(CALLFORMS_DESCRIBED_VARIANTS ${CALLFORMS_DESCRIBED_VARIANTS} ${id} PARENT_SCOPE)
+  endif()
+  set(CALLFORMS_VARIANT_${id}_DESCRIPTION "${description}" PARENT_SCOPE)
+  set(CALLFORMS_VARIANT_${id}_SOURCES "${V_SOURCES}" PARENT_SCOPE)
+  if(DEFINED V_FAILS_WITH OR DEFINED V_FAILS_STARTING)
+    set(CALLFORMS_START_FAILURES ${CALLFORMS_START_FAILURES} ${name} PARENT_SCOPE)
+    if(DEFINED V_FAILS_WITH)
+      set(CALLFORMS_VARIANT_${id}_TEXT "${V_FAILS_WITH}" PARENT_SCOPE)
+      set(CALLFORMS_VARIANT_${id}_WHOLE_TEXT true PARENT_SCOPE)
+    else()
+      set(CALLFORMS_VARIANT_${id}_TEXT "${V_FAILS_STARTING}" PARENT_SCOPE)
+      set(CALLFORMS_VARIANT_${id}_WHOLE_TEXT false PARENT_SCOPE)
+    endif()
+  endif()
 endfunction()
 
-function(callforms_replace_once text from to output)
+# The line and column (both from 1) at which <what> first stands in the real description.
+function(callforms_description_place what line_var column_var)
+  string(FIND "${CALLFORMS_FORM_TEXT}" "${what}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the form description lacks ${what}")
+  endif()
+  string(SUBSTRING "${CALLFORMS_FORM_TEXT}" 0 ${at} before)
+  string(REGEX MATCHALL "\n" breaks "${before}")
+  list(LENGTH breaks line)
+  string(FIND "${before}" "\n" last_break REVERSE)
+  math(EXPR line "${line} + 1")
+  math(EXPR column "${at} - ${last_break}")
+  set(${line_var} ${line} PARENT_SCOPE)
+  set(${column_var} ${column} PARENT_SCOPE)
+endfunction()
+
+function(callforms_replace_once_text text from to output_var)
   string(FIND "${text}" "${from}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the form description lacks ${from}")
@@ -51,5 +81,83 @@ function(callforms_replace_once text from to output)
   math(EXPR rest "${at} + ${length}")
   string(SUBSTRING "${text}" 0 ${at} head)
   string(SUBSTRING "${text}" ${rest} -1 tail)
-  file(CONFIGURE OUTPUT ${output} CONTENT "${head}${to}${tail}" @ONLY)
+  set(${output_var} "${head}${to}${tail}" PARENT_SCOPE)
 endfunction()
+
+function(callforms_replace_once text from to output)
+  callforms_replace_once_text("${text}" "${from}" "${to}" replaced)
+  file(CONFIGURE OUTPUT ${output} CONTENT "${replaced}" @ONLY)
+endfunction()
+
+# --- the list ---------------------------------------------------------------------
+file(READ ${CALLFORMS_FORM_DESCRIPTION} CALLFORMS_FORM_TEXT)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CALLFORMS_FORM_DESCRIPTION})
+set(CALLFORMS_START_FAILURES "")
+set(CALLFORMS_DESCRIBED_VARIANTS "")
+string(ASCII 239 191 189 replacement_character)
+string(ASCII 233 latin1_e_acute)
+
+callforms_variant(no-form NO_DESCRIPTION FAILS_WITH "Resource TForm1 not found.")
+# It throws an int: a box without text.
+callforms_variant(init-hook-throws SOURCES ${CALLFORMS_VARIANTS}/init_hook_throws.cpp
+                  FAILS_WITH "")
+callforms_variant(unknown-handler EDIT "\"Button2Click\"" "\"Button9Click\""
+  FAILS_WITH "Error reading Form1.Button2.OnClick: method Button9Click not found in TForm1.")
+# Cut off after its first member; the rest of the box is the JSON parser's wording.
+string(FIND "${CALLFORMS_FORM_TEXT}" "," first_comma)
+string(SUBSTRING "${CALLFORMS_FORM_TEXT}" 0 ${first_comma} head)
+callforms_variant(truncated CONTENT "${head},\n"
+                  FAILS_STARTING "Error reading TForm1: not a valid description")
+
+# Hostile descriptions, each past one of the reader's bounds: refused with a short message
+# before they strain anything. A closing parenthesis or quote comes before the full stop,
+# so the report adds none.
+string(REPEAT "[" 100000 open)
+string(REPEAT "]" 100000 close)
+callforms_variant(too-deep EDIT "\"Font.Style\": []" "\"Font.Style\": ${open}${close}"
+                  FAILS_WITH "Error reading TForm1: nested too deeply (more than 8 levels)")
+string(REPEAT "W" 100000 long)
+callforms_variant(long-caption EDIT "\"Caption\": \"Form1\"" "\"Caption\": \"${long}\""
+                  FAILS_WITH "Error reading Form1.Caption: longer than 1024 characters.")
+callforms_variant(huge-font EDIT "\"Font.Height\": -13" "\"Font.Height\": -2147483648"
+  FAILS_WITH "Error reading Form1.Font.Height: -2147483648 is out of range (-1024 to 1024)")
+# A Latin-1 byte, which is no UTF-8: the parser stops at the quote after it, and the box
+# shows the byte as U+FFFD. Where that stands follows the description.
+set(latin1_caption "\"Caption\": \"caf${latin1_e_acute}\"")
+callforms_description_place("\"Caption\": \"Form1\"" line column)
+string(LENGTH "${latin1_caption}" length)
+math(EXPR column "${column} + ${length} - 1")
+callforms_variant(latin1-caption EDIT "\"Caption\": \"Form1\"" "${latin1_caption}"
+  FAILS_WITH "Error reading TForm1: not a valid description: parse error at line ${line}, column \
+${column}: syntax error while parsing value - invalid string: ill-formed UTF-8 byte; last read: \
+'\"caf${replacement_character}\"'")
+
+# Read, but Button1 throws on a click.
+callforms_variant(throwing-button EDIT "\"class\": \"TButton\"" "\"class\": \"TThrowingButton\""
+                  SOURCES ${CALLFORMS_VARIANTS}/throwing_button.cpp)
+# Read, but Button1's caption is far wider than the button.
+string(REPEAT "W" 300 wide)
+callforms_variant(long-button-caption EDIT "\"Bez szablonow\"" "\"${wide}\"")
+
+# callforms_variant_descriptions(<folder>): each variant's description, as <id>.form.json.
+function(callforms_variant_descriptions folder)
+  foreach(id IN LISTS CALLFORMS_DESCRIBED_VARIANTS)
+    file(CONFIGURE OUTPUT ${folder}/${id}.form.json CONTENT "${CALLFORMS_VARIANT_${id}_CONTENT}"
+         @ONLY)
+  endforeach()
+endfunction()
+
+# kStartFailures, generated once per build for every suite's driver.
+if(NOT TARGET callforms_start_failures)
+  set(rows "")
+  foreach(name IN LISTS CALLFORMS_START_FAILURES)
+    string(MAKE_C_IDENTIFIER ${name} id)
+    string(APPEND rows "    {\"${name}\", R\"text(${CALLFORMS_VARIANT_${id}_TEXT})text\", "
+           "${CALLFORMS_VARIANT_${id}_WHOLE_TEXT}},\n")
+  endforeach()
+  list(LENGTH CALLFORMS_START_FAILURES count)
+  set(generated ${CMAKE_BINARY_DIR}/generated)
+  configure_file(${CALLFORMS_VARIANTS}/start_failures.h.in ${generated}/start_failures.h @ONLY)
+  add_library(callforms_start_failures INTERFACE)
+  target_include_directories(callforms_start_failures INTERFACE ${generated})
+endif()

@@ -1,5 +1,6 @@
 // A variant that fails before its window shows (E2E_VARIANT names it): one error box
 // with its text, no window, and the program ends once the box is dismissed.
+#include "start_failures.h"
 #include "tests/e2e/gtk/driver/probe.h"
 #include "tests/e2e/gtk/driver/steps.h"
 

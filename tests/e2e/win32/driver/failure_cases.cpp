@@ -2,6 +2,7 @@
 #include "e2e.h"
 #include "input.h"
 #include "main_window.h"
+#include "start_failures.h"
 
 namespace e2e {
 
