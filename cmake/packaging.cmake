@@ -1,7 +1,6 @@
 # What a user installs: the Linux program as a Debian package with its menu entry,
 # icon and software-centre description, and the Windows program as a zip. Every file
-# takes the version from project().
-set(CALLFORMS_RELEASE_DATE 2026-12-22)
+# takes the version from project(), and the release date from packaging/changelog.in.
 set(CALLFORMS_MAINTAINER "The callforms authors <callforms@example.org>"
     CACHE STRING "The Debian package's maintainer")
 # No home on the web yet: reserved example names until there is one.
@@ -35,12 +34,11 @@ else()
   include(GNUInstallDirs)
   find_program(CALLFORMS_ICOTOOL icotool REQUIRED)
   find_program(CALLFORMS_GZIP gzip REQUIRED)
-  execute_process(COMMAND date -u -R -d ${CALLFORMS_RELEASE_DATE}
-                  OUTPUT_VARIABLE CALLFORMS_RELEASE_DATE_RFC2822
-                  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  include(${PROJECT_SOURCE_DIR}/cmake/debian_changelog.cmake)
+  callforms_debian_changelog(${packaging}/changelog.in ${staged}/changelog ${PROJECT_VERSION}
+                             "${CALLFORMS_MAINTAINER}" CALLFORMS_RELEASE_DATE)
 
   configure_file(${packaging}/callforms.metainfo.xml.in ${staged}/callforms.metainfo.xml @ONLY)
-  configure_file(${packaging}/changelog.in ${staged}/changelog @ONLY)
   configure_file(${packaging}/callforms.1.in ${staged}/callforms.1 @ONLY)
 
   # The menu icon is the program's own icon, taken out of the .ico.
