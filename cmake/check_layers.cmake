@@ -5,12 +5,13 @@
 # headers) see it, so that nothing above ui reaches TPlatform. A backend sees classlib/core,
 # the seam, its own folder and its toolkit; nothing else sees a toolkit's headers.
 
-set(layers core seam ui win32 gtk callees forms app)
+set(layers core seam ui win32 gtk web callees forms app)
 set(core_dir "classlib/core/")
 set(seam_dir "classlib/platform.h")
 set(ui_dir "classlib/ui/")
 set(win32_dir "classlib/win32/")
 set(gtk_dir "classlib/gtk/")
+set(web_dir "classlib/web/")
 set(callees_dir "callees/")
 set(forms_dir "forms/")
 set(app_dir "app/")
@@ -21,12 +22,14 @@ set(ui_may "classlib/core/;classlib/ui/")
 set(ui_sources_may "classlib/platform.h")
 set(win32_may "classlib/core/;classlib/platform.h;classlib/win32/")
 set(gtk_may "classlib/core/;classlib/platform.h;classlib/gtk/")
+set(web_may "classlib/core/;classlib/platform.h;classlib/web/")
 set(callees_may "classlib/core/;classlib/ui/;callees/")
 set(forms_may "classlib/core/;classlib/ui/;callees/;forms/")
 set(app_may "classlib/core/;classlib/ui/;callees/;forms/;app/")
 
 set(win32_toolkit "^(windows|winuser|wingdi|winbase|windef|commctrl)\\.h$")
 set(gtk_toolkit "^(gtk|gdk|gdk-pixbuf|gio|glib|glib-object|pango|cairo|X11)[/.]")
+set(web_toolkit "^(emscripten|emscripten/.*)\\.h$")
 
 set(failures "")
 file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR}
@@ -68,7 +71,7 @@ foreach(file IN LISTS files)
       endif()
     elseif(line MATCHES "#[ \t]*include[ \t]*<([^>]+)>")
       set(target ${CMAKE_MATCH_1})
-      foreach(toolkit win32 gtk)
+      foreach(toolkit win32 gtk web)
         if(target MATCHES "${${toolkit}_toolkit}" AND NOT layer STREQUAL toolkit)
           list(APPEND failures "${file}: only the ${toolkit} backend includes <${target}>")
         endif()

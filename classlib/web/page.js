@@ -1,0 +1,214 @@
+// The page's side of the web backend (declared for C++ in page.h). It only builds the
+// DOM and reports input: the one waiting call of the program's loop is resumed with the
+// id of what was clicked, and while the program runs (a click, its boxes) nothing on a
+// form is taken, not even a script's click().
+mergeInto(LibraryManager.library, {
+  $CallformsPage__postset: 'CallformsPage.start();',
+  $CallformsPage: {
+    elements: null,  // made in start(): the library keeps only plain data
+    waiter: null,
+    icon: false,
+    boxes: 0,
+    setState: function (state) {
+      document.documentElement.dataset.program = state;
+    },
+    // The program runs from here rather than from the loader, so that the page knows
+    // when its main routine has returned, boxes and all.
+    start: function () {
+      CallformsPage.elements = new Map();
+      Module['noInitialRun'] = true;
+      Module['onRuntimeInitialized'] = function () {
+        var done = function () { CallformsPage.setState('ended'); };
+        ccall('main', 'number', [], [], { async: true }).then(done, done);
+      };
+    },
+    post: function (id) {
+      var resume = CallformsPage.waiter;
+      if (!resume) return;
+      CallformsPage.waiter = null;
+      CallformsPage.setState('busy');
+      resume(id);
+    },
+    make: function (tag, className, text) {
+      var e = document.createElement(tag);
+      if (className) e.className = className;
+      if (text !== undefined) e.textContent = text;
+      return e;
+    },
+    // A caption bar as a desktop window draws it: [icon] caption, close box.
+    captionBar: function (id, caption, withIcon) {
+      var bar = CallformsPage.make('div', 'caption-bar');
+      if (withIcon) {
+        var icon = CallformsPage.make('img', 'icon');
+        icon.src = 'callforms.ico';
+        icon.alt = '';
+        bar.append(icon);
+      }
+      var text = CallformsPage.make('span', 'caption', caption);
+      text.id = id;
+      var close = CallformsPage.make('button', 'close-box');
+      close.type = 'button';
+      close.setAttribute('aria-label', 'Close');
+      bar.append(text, close);
+      return { bar: bar, close: close };
+    },
+    place: function (e, left, top, width, height) {
+      e.style.left = left + 'px';
+      e.style.top = top + 'px';
+      e.style.width = width + 'px';
+      e.style.height = height + 'px';
+    },
+  },
+
+  callforms_page_line_height__deps: ['$CallformsPage'],
+  callforms_page_line_height: function (font) {
+    var probe = CallformsPage.make('div', '', 'Wg');
+    var s = probe.style;
+    s.position = 'absolute';
+    s.visibility = 'hidden';
+    s.whiteSpace = 'pre';
+    s.lineHeight = 'normal';
+    s.font = UTF8ToString(font);
+    document.body.append(probe);
+    var height = probe.getBoundingClientRect().height;
+    probe.remove();
+    return Math.round(height);
+  },
+
+  callforms_page_create_form__deps: ['$CallformsPage'],
+  callforms_page_create_form: function (id, name, caption, width, height, color) {
+    var page = CallformsPage;
+    caption = UTF8ToString(caption);
+    var form = page.make('section', 'form');
+    form.dataset.name = UTF8ToString(name);
+    form.setAttribute('aria-labelledby', 'caption-' + id);
+    form.hidden = true;
+    form.style.width = width + 'px';
+    form.style.height = height + 'px';
+    var top = page.captionBar('caption-' + id, caption, page.icon);
+    top.close.addEventListener('click', function () { page.post(id); });
+    var client = page.make('div', 'client');
+    client.style.backgroundColor = UTF8ToString(color);
+    form.append(top.bar, client);
+    document.getElementById('desktop').append(form);
+    page.elements.set(id, form);
+    document.title = caption;
+  },
+
+  callforms_page_set_font__deps: ['$CallformsPage'],
+  callforms_page_set_font: function (id, font, decoration, color) {
+    var s = CallformsPage.elements.get(id).querySelector('.client').style;
+    s.font = UTF8ToString(font);
+    s.textDecoration = UTF8ToString(decoration);
+    s.color = UTF8ToString(color);
+  },
+
+  // The first control takes the focus, as a desktop window gives it on showing.
+  callforms_page_show__deps: ['$CallformsPage'],
+  callforms_page_show: function (id) {
+    var form = CallformsPage.elements.get(id);
+    form.hidden = false;
+    var first = form.querySelector('.control');
+    if (first) first.focus({ preventScroll: true });
+  },
+
+  callforms_page_hide__deps: ['$CallformsPage'],
+  callforms_page_hide: function (id) {
+    CallformsPage.elements.get(id).hidden = true;
+  },
+
+  callforms_page_add_button__deps: ['$CallformsPage'],
+  callforms_page_add_button: function (form, id, name, caption, left, top, width, height) {
+    var page = CallformsPage;
+    var button = page.make('button', 'control', UTF8ToString(caption));
+    button.type = 'button';
+    button.dataset.name = UTF8ToString(name);
+    page.place(button, left, top, width, height);
+    button.addEventListener('click', function () { page.post(id); });
+    page.elements.get(form).querySelector('.client').append(button);
+    page.elements.set(id, button);
+  },
+
+  callforms_page_place__deps: ['$CallformsPage'],
+  callforms_page_place: function (id, left, top, width, height) {
+    CallformsPage.place(CallformsPage.elements.get(id), left, top, width, height);
+  },
+
+  callforms_page_remove__deps: ['$CallformsPage'],
+  callforms_page_remove: function (id) {
+    var e = CallformsPage.elements.get(id);
+    if (!e) return;
+    e.remove();
+    CallformsPage.elements.delete(id);
+  },
+
+  callforms_page_use_icon__deps: ['$CallformsPage'],
+  callforms_page_use_icon: function () {
+    CallformsPage.icon = true;
+  },
+
+  callforms_page_next_event__deps: ['$CallformsPage'],
+  callforms_page_next_event: function () {
+    return Asyncify.handleAsync(function () {
+      return new Promise(function (resolve) {
+        CallformsPage.waiter = resolve;
+        CallformsPage.setState('idle');
+      });
+    });
+  },
+
+  // OK, Enter, Escape and the close box dismiss it; Enter and Escape also when the
+  // focus is on the dialog itself (after a click on the backdrop), and Tab goes round
+  // its two buttons instead of leaving the page.
+  callforms_page_show_box__deps: ['$CallformsPage'],
+  callforms_page_show_box: function (error, caption, text) {
+    var page = CallformsPage;
+    var n = ++page.boxes;
+    caption = UTF8ToString(caption);
+    text = UTF8ToString(text);
+    return Asyncify.handleAsync(function () {
+      return new Promise(function (resolve) {
+        var box = page.make('dialog', error ? 'box error' : 'box');
+        box.setAttribute('aria-labelledby', 'box-caption-' + n);
+        box.setAttribute('aria-describedby', 'box-text-' + n);
+        if (error) box.setAttribute('role', 'alertdialog');
+        var top = page.captionBar('box-caption-' + n, caption, false);
+        var message = page.make('p', 'text', text);
+        message.id = 'box-text-' + n;
+        var ok = page.make('button', 'ok', 'OK');
+        ok.type = 'button';
+        box.append(top.bar);
+        if (error) {
+          var icon = page.make('span', 'icon');
+          icon.setAttribute('aria-hidden', 'true');
+          box.append(icon);
+        }
+        box.append(message, ok);
+
+        var dismiss = function () { box.close(); };
+        ok.addEventListener('click', dismiss);
+        top.close.addEventListener('click', dismiss);
+        box.addEventListener('keydown', function (e) {
+          if (e.key === 'Escape' || (e.key === 'Enter' && e.target === box)) {
+            e.preventDefault();
+            dismiss();
+          } else if (e.key === 'Tab') {
+            e.preventDefault();
+            var at = document.activeElement;
+            var toClose = at === ok || (at !== top.close && !e.shiftKey);
+            (toClose ? top.close : ok).focus();
+          }
+        });
+        var back = document.activeElement;
+        box.addEventListener('close', function () {
+          box.remove();
+          if (back && back.isConnected) back.focus({ preventScroll: true });
+          resolve();
+        });
+        document.body.append(box);
+        box.showModal();
+        ok.focus();
+      });
+    });
+  },
+});

@@ -1,0 +1,83 @@
+# The program in the browser: the web backend, its resources built in, and the page
+# around it. Each program is a bundle folder: index.html and all that it loads.
+
+set(CALLFORMS_WEB_DIR ${PROJECT_SOURCE_DIR}/classlib/web)
+set(CALLFORMS_WEB_INDEX ${PROJECT_BINARY_DIR}/generated/index.html)
+
+# The page with the README's legend, made once and copied into every bundle.
+add_custom_command(
+  OUTPUT ${CALLFORMS_WEB_INDEX}
+  COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${CALLFORMS_WEB_DIR}/index.html
+          -DREADME=${PROJECT_SOURCE_DIR}/README.md -DOUTPUT=${CALLFORMS_WEB_INDEX}
+          -P ${PROJECT_SOURCE_DIR}/cmake/web_page.cmake
+  DEPENDS ${CALLFORMS_WEB_DIR}/index.html ${PROJECT_SOURCE_DIR}/README.md
+          ${PROJECT_SOURCE_DIR}/cmake/web_page.cmake
+  COMMENT "Writing the page with the README's legend"
+  VERBATIM)
+add_custom_target(callforms_web_index DEPENDS ${CALLFORMS_WEB_INDEX})
+
+# How every web program is linked. The program runs from page.js (after the runtime is
+# up), so that the page learns when its main routine has returned. The page's policy
+# admits no eval, hence no dynamic execution in the loader.
+set(CALLFORMS_WEB_LINK_OPTIONS
+    -sENVIRONMENT=web
+    -sEXIT_RUNTIME=0
+    -sALLOW_MEMORY_GROWTH=0
+    -sASYNCIFY
+    "-sASYNCIFY_IMPORTS=['callforms_page_next_event','callforms_page_show_box']"
+    -sASYNCIFY_STACK_SIZE=16384
+    -sINVOKE_RUN=0
+    -sFILESYSTEM=0
+    -sDYNAMIC_EXECUTION=0
+    -sMALLOC=emmalloc
+    -sSUPPORT_LONGJMP=0
+    "SHELL:--js-library ${CALLFORMS_WEB_DIR}/page.js")
+
+# callforms_add_web_page(<name> <description>|NONE [SOURCES ...]): the program, or a test
+# variant of it built from the same sources plus the given ones, as the bundle folder
+# <current build folder>/<name>. TFORM1 is the given description (NONE: the program has
+# none), MAINICON the program's icon.
+function(callforms_add_web_page name description)
+  cmake_parse_arguments(P "" "" "SOURCES" ${ARGN})
+  set(bundle ${CMAKE_CURRENT_BINARY_DIR}/${name})
+  set(resources "MAINICON=${CALLFORMS_MAIN_ICON}")
+  set(depends ${CALLFORMS_MAIN_ICON})
+  if(NOT description STREQUAL "NONE")
+    list(PREPEND resources "TFORM1=${description}")
+    list(APPEND depends ${description})
+  endif()
+  set(table ${CMAKE_CURRENT_BINARY_DIR}/${name}_resources.cpp)
+  add_custom_command(
+    OUTPUT ${table}
+    COMMAND ${CMAKE_COMMAND} -DOUTPUT=${table} "-DRESOURCES=${resources}"
+            -P ${PROJECT_SOURCE_DIR}/cmake/web_resources.cmake
+    DEPENDS ${depends} ${PROJECT_SOURCE_DIR}/cmake/web_resources.cmake
+    COMMENT "Building the resources of ${name} in"
+    VERBATIM)
+
+  callforms_add_program(${name} classlib_web SOURCES ${table} ${P_SOURCES})
+  target_link_options(${name} PRIVATE ${CALLFORMS_WEB_LINK_OPTIONS})
+  set_target_properties(${name} PROPERTIES OUTPUT_NAME callforms RUNTIME_OUTPUT_DIRECTORY ${bundle}
+                        LINK_DEPENDS ${CALLFORMS_WEB_DIR}/page.js)
+
+  set(files ${bundle}/index.html ${bundle}/callforms.css ${bundle}/callforms.ico)
+  add_custom_command(
+    OUTPUT ${files}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${bundle}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CALLFORMS_WEB_INDEX} ${bundle}/index.html
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CALLFORMS_WEB_DIR}/callforms.css
+            ${bundle}/callforms.css
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CALLFORMS_MAIN_ICON} ${bundle}/callforms.ico
+    DEPENDS ${CALLFORMS_WEB_INDEX} ${CALLFORMS_WEB_DIR}/callforms.css ${CALLFORMS_MAIN_ICON}
+    COMMENT "Filling the page folder of ${name}"
+    VERBATIM)
+  add_custom_target(${name}_page DEPENDS ${files})
+  add_dependencies(${name}_page callforms_web_index)
+  add_dependencies(${name} ${name}_page)
+endfunction()
+
+callforms_add_web_page(callforms ${CALLFORMS_FORM_DESCRIPTION})
+
+if(CALLFORMS_E2E AND EXISTS ${PROJECT_SOURCE_DIR}/tests/e2e/web/CMakeLists.txt)
+  add_subdirectory(tests/e2e/web)
+endif()
