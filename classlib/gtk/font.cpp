@@ -6,6 +6,8 @@ namespace classlib::gtk {
 
 namespace {
 
+constexpr int kDefaultPixelsPerInch = 96;
+
 PangoFontDescriptionPtr Description(const TFontParams& font, int emPixels) {
   PangoFontDescriptionPtr d(pango_font_description_new());
   pango_font_description_set_family(d.get(), font.Name.c_str());
@@ -64,5 +66,11 @@ PangoAttrListPtr FontAttributes(const TFontParams& font) {
 }
 
 int LineHeight(const TFontParams& font) { return MeasureLine(font, EmPixels(font)); }
+
+int PixelsPerInch(GdkScreen* screen) {
+  gtk_settings_get_for_screen(screen);  // reads the desktop's settings on first use
+  const double dpi = gdk_screen_get_resolution(screen);
+  return dpi > 0 ? static_cast<int>(std::lround(dpi)) : kDefaultPixelsPerInch;
+}
 
 }  // namespace classlib::gtk

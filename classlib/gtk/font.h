@@ -15,4 +15,9 @@ PangoAttrListPtr FontAttributes(const TFontParams& font);
 // lays it out.
 int LineHeight(const TFontParams& font);
 
+// The screen's font density in pixels per inch: Xft/DPI on X11, 96 times the desktop's
+// text scaling on Wayland, as GTK reads them into its settings. It changes while the
+// program runs when the user changes the desktop's text size.
+int PixelsPerInch(GdkScreen* screen);
+
 }  // namespace classlib::gtk

@@ -13,7 +13,8 @@ TGtkButton::TGtkButton(GtkFixed* parent, const TNativeButtonParams& params, cons
   gtk_widget_set_name(button, params.Name.c_str());
   gtk_style_context_add_provider(gtk_widget_get_style_context(button), style,
                                  GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-  SetFont(button, font);
+  Attach(button);
+  SetFont(font);
   // The button keeps the description's rectangle: a longer caption is cut with "…"
   // instead of widening the button and with it the window.
   gtk_label_set_ellipsize(GTK_LABEL(gtk_bin_get_child(GTK_BIN(button))), PANGO_ELLIPSIZE_END);
@@ -31,9 +32,9 @@ void TGtkButton::SetBounds(const TRect& r) {
   gtk_fixed_move(GTK_FIXED(gtk_widget_get_parent(button)), button, r.Left, r.Top);
 }
 
-void TGtkButton::SetFont(GtkWidget* button, const TFontParams& font) {
+void TGtkButton::SetFont(const TFontParams& font) {
   const PangoAttrListPtr attributes = FontAttributes(font);
-  gtk_label_set_attributes(GTK_LABEL(gtk_bin_get_child(GTK_BIN(button))), attributes.get());
+  gtk_label_set_attributes(GTK_LABEL(gtk_bin_get_child(GTK_BIN(FButton.get()))), attributes.get());
 }
 
 void TGtkButton::OnClicked(GtkButton*, gpointer self) {

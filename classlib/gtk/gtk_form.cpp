@@ -5,6 +5,7 @@
 #include "classlib/core/native_guard.h"
 #include "classlib/gtk/client_decoration.h"
 #include "classlib/gtk/colors.h"
+#include "classlib/gtk/font.h"
 #include "classlib/gtk/gtk_button.h"
 
 namespace classlib::gtk {
@@ -23,11 +24,13 @@ GObjectPtr<GtkCssProvider> CssProvider(const std::string& css) {
 
 }  // namespace
 
-TGtkForm::TGtkForm(const TNativeFormParams& params, TNativeEvent onClose, TWindowList& windows)
+TGtkForm::TGtkForm(const TNativeFormParams& params, TNativeEvent onClose,
+                   TNativeDensityEvent onDensityChanged, TWindowList& windows)
     : FWindows(windows),
       FOuter(params.Bounds),
       FFont(params.Font),
       FOnClose(onClose),
+      FOnDensityChanged(onDensityChanged),
       FWindowStyle(CssProvider("window { background-color: " + CssColor(params.Color) + "; }")),
       FButtonStyle(CssProvider(kButtonCss)),
       FWindow(gtk_window_new(GTK_WINDOW_TOPLEVEL)) {
@@ -50,6 +53,8 @@ TGtkForm::TGtkForm(const TNativeFormParams& params, TNativeEvent onClose, TWindo
 
   g_signal_connect(window, "delete-event", G_CALLBACK(&TGtkForm::OnDeleteEvent), this);
   g_signal_connect(window, "map-event", G_CALLBACK(&TGtkForm::OnMapEvent), this);
+  FResolutionChanged.emplace(gtk_widget_get_screen(FWindow.get()), "notify::resolution",
+                             G_CALLBACK(&TGtkForm::OnResolutionChanged), this);
   FWindows.Add(window);
 }
 
@@ -85,8 +90,10 @@ void TGtkForm::SetFont(const TFontParams& font) {
   FFont = font;
   gtk_container_foreach(
       GTK_CONTAINER(FFixed),
-      [](GtkWidget* button, gpointer self) {
-        TGtkButton::SetFont(button, static_cast<TGtkForm*>(self)->FFont);
+      [](GtkWidget* child, gpointer self) {
+        if (TGtkControl* control = TGtkControl::Of(child)) {
+          control->SetFont(static_cast<TGtkForm*>(self)->FFont);
+        }
       },
       this);
 }
@@ -113,18 +120,32 @@ gboolean TGtkForm::OnMapEvent(GtkWidget*, GdkEvent*, gpointer self) {
   return FALSE;
 }
 
-// A window manager's frame (_NET_FRAME_EXTENTS) is part of the outer rectangle.
+// Xft/DPI on X11 or the text scaling on Wayland changed: GTK's own text has already
+// followed it, and the form lays itself out again from its design by the same rule as
+// at start.
+void TGtkForm::OnResolutionChanged(GdkScreen* screen, GParamSpec*, gpointer self) {
+  CallGuarded(
+      [screen, self] { static_cast<TGtkForm*>(self)->FOnDensityChanged(PixelsPerInch(screen)); });
+}
+
+// A window manager's frame (_NET_FRAME_EXTENTS) is part of the outer rectangle. By the
+// time the window is mapped the window manager may have made it smaller to fit the
+// screen; the frame comes off the size it has, so that fitting stands.
 void TGtkForm::TakeFrameOff() {
   if (FFrameTakenOff) return;
   FFrameTakenOff = true;
   GdkWindow* window = gtk_widget_get_window(FWindow.get());
   GdkRectangle frame{};
   gdk_window_get_frame_extents(window, &frame);
-  const int extraWidth = frame.width - gdk_window_get_width(window);
-  const int extraHeight = frame.height - gdk_window_get_height(window);
+  const int width = gdk_window_get_width(window);
+  const int height = gdk_window_get_height(window);
+  const int extraWidth = frame.width - width;
+  const int extraHeight = frame.height - height;
   if (extraWidth <= 0 && extraHeight <= 0) return;
-  gtk_window_resize(GTK_WINDOW(FWindow.get()), std::max(1, FOuter.Width - extraWidth),
-                    std::max(1, FOuter.Height - extraHeight));
+  const int fittedWidth = std::min(width, FOuter.Width - extraWidth);
+  const int fittedHeight = std::min(height, FOuter.Height - extraHeight);
+  if (fittedWidth == width && fittedHeight == height) return;
+  gtk_window_resize(GTK_WINDOW(FWindow.get()), std::max(1, fittedWidth), std::max(1, fittedHeight));
 }
 
 }  // namespace classlib::gtk

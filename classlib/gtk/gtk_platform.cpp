@@ -2,7 +2,6 @@
 
 #include <gtk/gtk.h>
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -22,10 +21,6 @@ TPlatform& Platform() {
 }
 
 namespace gtk {
-
-namespace {
-constexpr int kDefaultPixelsPerInch = 96;
-}  // namespace
 
 // GTK takes its own options (--display, --class, ...) out of the command line without
 // opening a display, so that the program's own (--version, --help) need none either.
@@ -54,21 +49,17 @@ void TGtkPlatform::LoadApplicationIcon(std::string_view name) { LoadDefaultIcon(
 
 std::string TGtkPlatform::ExecutableName() { return gtk::ExecutableName(); }
 
-// The font density: Xft.dpi or the desktop's setting, which GTK reads into its settings.
+// GTK has one font density for all monitors and scales each monitor's pixels itself.
 int TGtkPlatform::ScreenPixelsPerInch(const TRect&) {
-  GdkScreen* screen = gdk_screen_get_default();
-  gtk_settings_get_for_screen(screen);
-  const double dpi = gdk_screen_get_resolution(screen);
-  return dpi > 0 ? static_cast<int>(std::lround(dpi)) : kDefaultPixelsPerInch;
+  return PixelsPerInch(gdk_screen_get_default());
 }
 
 int TGtkPlatform::TextHeight(const TFontParams& font) { return LineHeight(font); }
 
-// GTK scales a window moved to another monitor by that monitor's own factor, so no
-// density change is reported.
 std::unique_ptr<TNativeForm> TGtkPlatform::CreateForm(const TNativeFormParams& params,
-                                                      TNativeEvent onClose, TNativeDensityEvent) {
-  return std::make_unique<TGtkForm>(params, onClose, FWindows);
+                                                      TNativeEvent onClose,
+                                                      TNativeDensityEvent onDensityChanged) {
+  return std::make_unique<TGtkForm>(params, onClose, onDensityChanged, FWindows);
 }
 
 void TGtkPlatform::RunMessageLoop() {

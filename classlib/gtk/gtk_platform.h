@@ -18,8 +18,10 @@
 //   wide enough for its caption; MessageBoxW does both itself.
 // - Clicks: run from the main loop just after their signal, one at a time
 //   (deferred_click.h); Win32 runs them inside WM_COMMAND.
-// - Density: GTK scales by each monitor's own factor and reports no change of density;
-//   Win32 lays the form out again on WM_DPICHANGED.
+// - Density: GTK scales by each monitor's own factor, and reports a change of the
+//   desktop's text size (Xft/DPI, or the text scaling on Wayland) as a new screen
+//   resolution, on which the form is laid out again; Win32 lays the form out again on
+//   WM_DPICHANGED.
 // - Frame: where GTK draws the title bar itself (client-side decorations), its height
 //   is taken off the default size, so that title bar and client area make the outer
 //   rectangle.

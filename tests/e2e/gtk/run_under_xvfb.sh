@@ -1,23 +1,24 @@
 #!/usr/bin/env bash
-# run_under_xvfb.sh PPI [--window-manager] [--expect REGEX] -- COMMAND...
+# run_under_xvfb.sh PPI [--window-manager] [--screen WxH] [--expect REGEX] -- COMMAND...
 # Runs COMMAND on an X server of its own at PPI pixels per inch (Xft.dpi, which GTK
-# reads), so that suites can run side by side; with --window-manager, under openbox.
-# With --expect, COMMAND must also print a line matching REGEX: a program that ends
-# early with 0 does not pass.
+# reads), so that suites can run side by side; with --window-manager, under openbox;
+# the screen is 1280x1024 unless --screen gives its size. With --expect, COMMAND must
+# also print a line matching REGEX: a program that ends early with 0 does not pass.
 set -euo pipefail
 
 ppi=$1
 shift
 wm=
-if [ "${1:-}" = --window-manager ]; then
-  wm=yes
-  shift
-fi
+screen=1280x1024
 expect=
-if [ "${1:-}" = --expect ]; then
-  expect=$2
-  shift 2
-fi
+while [ $# -gt 0 ] && [ "$1" != -- ]; do
+  case $1 in
+    --window-manager) wm=yes; shift ;;
+    --screen) screen=$2; shift 2 ;;
+    --expect) expect=$2; shift 2 ;;
+    *) echo "unknown option $1" >&2; exit 2 ;;
+  esac
+done
 [ "${1:-}" = -- ] && shift
 
 work=$(mktemp -d)
@@ -32,7 +33,7 @@ trap cleanup EXIT
 
 # -noreset keeps the Xft.dpi resource when a client disconnects; -displayfd picks a
 # free display number.
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 -dpi "$ppi" \
+Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 "${screen}x24" -dpi "$ppi" \
   3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 # Deadlines, not counts of tries: a loaded machine may take long to start them.

@@ -160,7 +160,9 @@ TPoint ScreenCentre(GtkWidget* widget) {
   int oy = 0;
   gdk_window_get_origin(gtk_widget_get_window(gtk_widget_get_toplevel(widget)), &ox, &oy);
   const TRect r = RectInWindow(widget);
-  return {ox + r.Left + r.Width / 2, oy + r.Top + r.Height / 2};
+  // In the X server's pixels, which GDK_SCALE makes larger than GTK's.
+  const int scale = gtk_widget_get_scale_factor(widget);
+  return {scale * (ox + r.Left + r.Width / 2), scale * (oy + r.Top + r.Height / 2)};
 }
 
 std::string FocusName(GtkWidget* window) {

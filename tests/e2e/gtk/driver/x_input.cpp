@@ -30,16 +30,28 @@ struct TProperty {
   unsigned long Count = 0;
 };
 
-TProperty ReadProperty(GtkWidget* toplevel, const char* name, Atom type, long length) {
+TProperty ReadProperty(::Window window, const char* name, Atom type, long length) {
   Display* d = Dpy();
   Atom actualType = 0;
   unsigned long rest = 0;
   unsigned char* raw = nullptr;
   TProperty property;
-  XGetWindowProperty(d, Xid(toplevel), XInternAtom(d, name, False), 0, length, False, type,
-                     &actualType, &property.Format, &property.Count, &rest, &raw);
+  XGetWindowProperty(d, window, XInternAtom(d, name, False), 0, length, False, type, &actualType,
+                     &property.Format, &property.Count, &rest, &raw);
   property.Value.reset(raw);
   return property;
+}
+
+TProperty ReadProperty(GtkWidget* toplevel, const char* name, Atom type, long length) {
+  return ReadProperty(Xid(toplevel), name, type, length);
+}
+
+// A window of the driver's own that is never mapped, so never managed: a window manager
+// answers a request for its frame extents by setting them on it.
+::Window Unmanaged() {
+  static const ::Window window =
+      XCreateSimpleWindow(Dpy(), DefaultRootWindow(Dpy()), 0, 0, 1, 1, 0, 0, 0);
+  return window;
 }
 
 }  // namespace
@@ -132,6 +144,24 @@ TPoint IconSize(GtkWidget* toplevel) {
 bool IsTransientFor(GtkWidget* window, GtkWidget* owner) {
   ::Window target = 0;
   return XGetTransientForHint(Dpy(), Xid(window), &target) != 0 && target == Xid(owner);
+}
+
+void AskWindowManager() {
+  Display* d = Dpy();
+  const ::Window window = Unmanaged();
+  XDeleteProperty(d, window, XInternAtom(d, "_NET_FRAME_EXTENTS", False));
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = window;
+  e.xclient.message_type = XInternAtom(d, "_NET_REQUEST_FRAME_EXTENTS", False);
+  e.xclient.format = 32;
+  XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+  XFlush(d);
+}
+
+bool WindowManagerAnswered() {
+  const TProperty p = ReadProperty(Unmanaged(), "_NET_FRAME_EXTENTS", XA_CARDINAL, 4);
+  return p.Value && p.Count == 4;
 }
 
 }  // namespace e2e::x

@@ -29,4 +29,9 @@ std::string WindowName(GtkWidget* toplevel);
 TPoint IconSize(GtkWidget* toplevel);
 bool IsTransientFor(GtkWidget* window, GtkWidget* owner);
 
+// A round trip through the window manager: it handles requests in the order they come,
+// so once it has answered, it has done all it will about every request sent before.
+void AskWindowManager();
+bool WindowManagerAnswered();
+
 }  // namespace e2e::x

@@ -1,7 +1,11 @@
 // Under a window manager: the frame goes to the description's place and the outer
-// rectangle, frame included, is the description's size; the boxes keep their caption
-// and owner. Its screenshots are the README's.
+// rectangle, frame included, is the description's size; on a screen too small for it
+// (in the screen's pixels, GDK_SCALE times the description's) the window manager's
+// fitting stands and the window stays on the screen. The boxes keep their caption and
+// owner. Its screenshots are the README's.
 #include <gtk/gtk.h>
+
+#include <cstdio>
 
 #include "tests/e2e/gtk/driver/probe.h"
 #include "tests/e2e/gtk/driver/steps.h"
@@ -10,13 +14,41 @@
 using namespace e2e;
 namespace expected = callforms::expected;
 
+namespace {
+
+TRect Times(const TRect& r, int scale) {
+  return {r.Left * scale, r.Top * scale, r.Width * scale, r.Height * scale};
+}
+
+bool Inside(const TRect& r, const TPoint& screen) {
+  return r.Left >= 0 && r.Top >= 0 && r.Left + r.Width <= screen.X && r.Top + r.Height <= screen.Y;
+}
+
+void CheckOuterRect(TScript& s) {
+  GtkWidget* form = FindForm(kForm);
+  const int scale = gtk_widget_get_scale_factor(form);
+  const TRect asked = Times(Rect(expected::kFormBounds), scale);
+  const TPoint screen = x::ScreenSize();
+  const TRect outer = x::OuterRect(form);
+  std::printf("screen %dx%d at scale %d: the window's outer rectangle is (%d,%d) %dx%d\n", screen.X,
+              screen.Y, scale, outer.Left, outer.Top, outer.Width, outer.Height);
+  if (Inside(asked, screen)) {
+    s.CheckEqual(outer, asked, "the outer rectangle");
+  } else {
+    s.Check(Inside(outer, screen), "the window lies on the screen");
+  }
+}
+
+}  // namespace
+
 void BuildScript(TScript& s) {
   const auto& first = expected::kButtons[0];
+  // Drawn after it was mapped: the frame's size has been taken off by then.
   WaitForForm(s, kForm);
-  // The frame comes a little after the window; its size is taken off then.
   s.WaitUntil("the frame around the window", [] { return x::Managed(FindForm(kForm)); });
-  s.WaitUntil("the outer rectangle",
-              [] { return x::OuterRect(FindForm(kForm)) == Rect(expected::kFormBounds); });
+  s.Do("ask the window manager", [] { x::AskWindowManager(); });
+  s.WaitUntil("the window manager's answer", [] { return x::WindowManagerAnswered(); });
+  s.Do("the outer rectangle", [&s] { CheckOuterRect(s); });
   s.Pause(200);
   s.Do("screenshot", [] { SaveScreenUnder(FindForm(kForm), "gtk-main.png"); });
 
