@@ -62,6 +62,13 @@ else()
   install(FILES ${packaging}/callforms.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${staged}/callforms.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)
+  # The larger renditions of the same picture, for high-density panels, menus and
+  # software centres (tools/draw_icon.py draws them).
+  foreach(size 48 64 128 256)
+    install(FILES ${PROJECT_SOURCE_DIR}/forms/mainicon-${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME callforms.png)
+  endforeach()
   install(FILES ${staged}/callforms.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   install(FILES ${staged}/callforms.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   install(FILES ${packaging}/copyright ${staged}/changelog.gz

@@ -2,19 +2,55 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "classlib/gtk/gobject_ptr.h"
-#include "classlib/gtk/ico_image.h"
 
 namespace classlib::gtk {
 
 namespace {
 
+std::string PathOf(std::string_view name) {
+  return std::string(kResourceFolder) + std::string(name);
+}
+
 GBytesPtr LookUp(std::string_view name) {
-  const std::string path = std::string(kResourceFolder) + std::string(name);
   GError* error = nullptr;
-  GBytesPtr bytes(g_resources_lookup_data(path.c_str(), G_RESOURCE_LOOKUP_FLAGS_NONE, &error));
+  GBytesPtr bytes(
+      g_resources_lookup_data(PathOf(name).c_str(), G_RESOURCE_LOOKUP_FLAGS_NONE, &error));
   GErrorPtr owned(error);
   return bytes;
+}
+
+using TPixbufs = std::vector<GObjectPtr<GdkPixbuf>>;
+
+void AddPicture(TPixbufs& pictures, const std::string& path) {
+  GError* error = nullptr;
+  GdkPixbuf* picture = gdk_pixbuf_new_from_resource(path.c_str(), &error);
+  GErrorPtr owned(error);
+  if (picture != nullptr) pictures.push_back(Adopt(picture));
+}
+
+TPixbufs LoadPictures(std::string_view name) {
+  TPixbufs pictures;
+  const std::string path = PathOf(name);
+  const std::string folder = path + "/";
+  GError* error = nullptr;
+  char** children =
+      g_resources_enumerate_children(folder.c_str(), G_RESOURCE_LOOKUP_FLAGS_NONE, &error);
+  GErrorPtr owned(error);
+  if (children == nullptr) {
+    AddPicture(pictures, path);
+    return pictures;
+  }
+  for (char** child = children; *child != nullptr; ++child) AddPicture(pictures, folder + *child);
+  g_strfreev(children);
+  // The bundle lists them in no fixed order.
+  std::sort(pictures.begin(), pictures.end(), [](const auto& a, const auto& b) {
+    return gdk_pixbuf_get_width(a.get()) < gdk_pixbuf_get_width(b.get());
+  });
+  return pictures;
 }
 
 }  // namespace
@@ -28,30 +64,14 @@ std::optional<std::string> FindResource(std::string_view name) {
 }
 
 void LoadDefaultIcon(std::string_view name) {
-  const GBytesPtr bytes = LookUp(name);
-  if (!bytes) return;
-  gsize size = 0;
-  const auto* data = static_cast<const guchar*>(g_bytes_get_data(bytes.get(), &size));
-  // A plain bitmap icon needs no loader module (found, read and loaded at start-up).
-  if (const auto icon = DecodeSimpleIco(data, size)) {
-    gtk_window_set_default_icon(icon.get());
-    return;
+  const TPixbufs pictures = LoadPictures(name);
+  if (pictures.empty()) return;
+  GList* list = nullptr;
+  for (auto it = pictures.rbegin(); it != pictures.rend(); ++it) {
+    list = g_list_prepend(list, it->get());
   }
-  GError* error = nullptr;
-  const auto loader = Adopt(gdk_pixbuf_loader_new_with_type("ico", &error));
-  GErrorPtr owned(error);
-  if (!loader) return;
-  // A failed write closes the loader itself.
-  if (!gdk_pixbuf_loader_write(loader.get(), data, size, &error)) {
-    owned.reset(error);
-    return;
-  }
-  const bool closed = gdk_pixbuf_loader_close(loader.get(), &error) != FALSE;
-  owned.reset(error);
-  if (!closed) return;
-  if (GdkPixbuf* icon = gdk_pixbuf_loader_get_pixbuf(loader.get())) {
-    gtk_window_set_default_icon(icon);
-  }
+  const GListPtr owned(list);
+  gtk_window_set_default_icon_list(list);  // takes references of its own
 }
 
 }  // namespace classlib::gtk

@@ -12,8 +12,10 @@ inline constexpr std::string_view kResourceFolder = "/callforms/";
 
 std::optional<std::string> FindResource(std::string_view name);
 
-// Makes the named .ico resource the default icon of every window created afterwards;
-// a missing or unreadable icon leaves GTK's default.
+// Makes the named icon the default icon of every window created afterwards: every
+// picture in the resource folder of that name (one per size, so that the desktop
+// picks the size it shows), smallest first; or else the one picture of that name. A
+// missing or unreadable icon leaves GTK's default.
 void LoadDefaultIcon(std::string_view name);
 
 }  // namespace classlib::gtk

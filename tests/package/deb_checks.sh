@@ -28,14 +28,20 @@ case $check in
 ./usr/share/applications/callforms.desktop
 ./usr/share/doc/callforms/changelog.gz
 ./usr/share/doc/callforms/copyright
+./usr/share/icons/hicolor/128x128/apps/callforms.png
+./usr/share/icons/hicolor/256x256/apps/callforms.png
 ./usr/share/icons/hicolor/32x32/apps/callforms.png
+./usr/share/icons/hicolor/48x48/apps/callforms.png
+./usr/share/icons/hicolor/64x64/apps/callforms.png
 ./usr/share/man/man1/callforms.1.gz
 ./usr/share/metainfo/callforms.metainfo.xml"
     actual=$(cd "$root" && find . -type f | sort)
     [ "$actual" = "$expected" ] || fail "files differ:
 $(diff <(echo "$expected") <(echo "$actual") || true)"
-    icon=$(file -b "$root/usr/share/icons/hicolor/32x32/apps/callforms.png")
-    [[ $icon == "PNG image data, 32 x 32"* ]] || fail "the icon is $icon"
+    for size in 32 48 64 128 256; do
+      icon=$(file -b "$root/usr/share/icons/hicolor/${size}x$size/apps/callforms.png")
+      [[ $icon == "PNG image data, $size x $size"* ]] || fail "the ${size}x$size icon is $icon"
+    done
     latest=$(gzip -dc "$root/usr/share/doc/callforms/changelog.gz" | sed -n 1p)
     [[ $latest == "callforms ($version) "* ]] || fail "the changelog's first entry is $latest"
     ;;
@@ -51,6 +57,12 @@ $(diff <(echo "$expected") <(echo "$actual") || true)"
     grep -qF "<release version=\"$version\"" "$info" || fail "the release is not $version"
     grep -qF '<launchable type="desktop-id">callforms.desktop</launchable>' "$info" ||
       fail "the launchable is not callforms.desktop"
+    # The icon it names is the desktop file's, at the largest size the package has.
+    named=$(grep -o '<icon type="stock" width="[0-9]*" height="[0-9]*">[^<]*</icon>' "$info" || true)
+    [ "$named" = '<icon type="stock" width="256" height="256">callforms</icon>' ] ||
+      fail "the metainfo's icon is ${named:-missing}, not callforms at 256 x 256"
+    largest=$(cd "$root/usr/share/icons/hicolor" && ls -d *x*/apps/callforms.png | sort -n | tail -n1)
+    [ "$largest" = 256x256/apps/callforms.png ] || fail "the largest icon is $largest"
     ;;
   hardening)
     exe=$root/usr/bin/callforms
