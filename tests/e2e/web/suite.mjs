@@ -195,11 +195,12 @@ describe(`web page in ${browserName}`, () => {
 
   caseOf('program', 'the form\'s buttons in tab order, named by their captions', async (page) => {
     if (chromium) await checkFormTree(page, expected);
+    // From wherever the page put the focus, Tab round the page once and a bit.
     const order = [];
     for (let i = 0; i < 8; ++i) {
-      await page.keyboard.press('Tab');
       const s = await state(page);
       if (expected.buttons.some((b) => b.name === s.focus) && !order.includes(s.focus)) order.push(s.focus);
+      await page.keyboard.press('Tab');
     }
     assert.deepEqual(order, expected.buttons.map((b) => b.name));
   });
