@@ -13,11 +13,14 @@ WIN_PKGS := g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
 FUZZ_PKGS := clang libclang-rt-14-dev
 BENCH_PKGS := libbenchmark-dev valgrind xvfb xdotool
 PACKAGE_PKGS := dpkg-dev file icoutils
+# What the browser suite and the web bench run on, beside the web build itself.
+WEB_SUITE_PKGS := nodejs npm chromium firefox-esr
+WEB_PKGS := emscripten nodejs npm chromium firefox-esr
 PACKAGE_TEST_PKGS := lintian desktop-file-utils appstream unzip binutils python3 xvfb xauth xdotool \
                      x11-utils x11-xserver-utils
 
-.PHONY: run run-windows check test test-linux test-asan test-windows test-fuzz test-package package \
-        bench bench-startup clean
+.PHONY: run run-windows run-web check test test-web test-linux test-asan test-windows test-fuzz test-package package \
+        bench bench-startup bench-web clean
 
 run:
 	@$(ENSURE) $(BUILD_PKGS) $(GTK_PKGS)
@@ -32,7 +35,14 @@ run-windows:
 	@cmake --build --preset windows -j $(JOBS) --target callforms
 	@tools/run-on-display.sh cmake/wine-run.sh build/windows/wine build/windows/callforms.exe
 
-test: test-linux test-asan test-windows test-fuzz test-package
+# The page, served on 127.0.0.1 at a free port and opened in the desktop's browser.
+run-web:
+	@$(ENSURE) $(BUILD_PKGS) $(WEB_PKGS)
+	@cmake --preset web >/dev/null
+	@cmake --build --preset web -j $(JOBS) --target callforms
+	@node tools/serve-web.mjs build/web/callforms --open
+
+test: test-linux test-asan test-windows test-web test-fuzz test-package
 
 # The quick inner loop: the unit suites and the command line, without the end-to-end
 # suites or the displays and tools they need.
@@ -58,6 +68,11 @@ test-windows:
 	@$(ENSURE) $(BUILD_PKGS) $(E2E_PKGS) $(WIN_PKGS)
 	$(call preset_test,windows)
 
+# The unit suite in wasm32 under node, and the page in headless Chromium and Firefox.
+test-web:
+	@$(ENSURE) $(BUILD_PKGS) $(WEB_PKGS)
+	$(call preset_test,web)
+
 test-fuzz:
 	@$(ENSURE) $(BUILD_PKGS) $(FUZZ_PKGS)
 	$(call preset_test,fuzz)
@@ -77,6 +92,9 @@ package:
 	rm -rf dist
 	cd build/package && cpack
 	cd build/windows && cpack
+	@$(ENSURE) $(BUILD_PKGS) $(WEB_PKGS)
+	@cmake --preset web >/dev/null
+	cmake --build --preset web -j $(JOBS) --target callforms_web_zip
 
 bench:
 	@$(ENSURE) $(BUILD_PKGS) $(GTK_PKGS) $(BENCH_PKGS)
@@ -92,6 +110,14 @@ bench-startup:
 	cmake --preset bench-windows
 	cmake --build --preset bench-windows -j $(JOBS) --target callforms bare_win32_window
 	bench/startup/run.sh build/bench build/bench-windows
+
+# The page beside a bare one in Chromium, and the bundle's gzipped size.
+bench-web:
+	@$(ENSURE) $(BUILD_PKGS) emscripten $(WEB_SUITE_PKGS)
+	cmake --preset web
+	cmake --build --preset web -j $(JOBS) --target callforms e2e_web_driver
+	CALLFORMS_WEB_MODULES=build/web/tests/e2e/web/driver/node_modules \
+	  node bench/web/run.mjs --program build/web/callforms --rounds 21
 
 clean:
 	rm -rf build dist

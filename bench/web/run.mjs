@@ -68,6 +68,13 @@ async function measure(browser, url) {
     let marks = await waitMarks(page, () => window.__bench.buttons !== null && window.__bench.idle !== null,
                                 'three buttons and a waiting loop');
     const buttons = marks.buttons;
+    // Where the navigation's time went: the document parsed, the last file in, the loop up.
+    const phases = await page.evaluate(() => {
+      const nav = performance.getEntriesByType('navigation')[0];
+      const end = (suffix) => performance.getEntriesByType('resource')
+        .filter((r) => new URL(r.name).pathname.endsWith(suffix)).map((r) => r.responseEnd)[0] ?? null;
+      return { parsed: nav.domContentLoadedEventEnd, script: end('.js'), wasm: end('.wasm'), idle: window.__bench.idle };
+    });
     await page.click('section.form [data-name="Button1"]');
     marks = await waitMarks(page, () => window.__bench.boxes.length === 1, 'box after the click');
     const click = marks.boxes[0] - marks.clicks[0];
@@ -77,7 +84,7 @@ async function measure(browser, url) {
       marks = await waitMarks(page, (n) => window.__bench.boxes.length === n, 'box after Enter', i + 1);
       enters.push(marks.boxes[i] - marks.keys[i - 1]);
     }
-    return { buttons, click, enter: median(enters) };
+    return { buttons, click, enter: median(enters), ...phases };
   } finally {
     await context.close();
   }
@@ -141,6 +148,15 @@ for (const [label, key, goal] of rows) {
   const verdict = goal === null ? '' : `at most ${goal}x: ${ratio <= goal ? 'met' : 'missed'}`;
   result.rows.push({ label, program: p, bare: b, ratio, goal });
   console.log(`| ${label} | ${p.toFixed(1)} | ${b.toFixed(1)} | ${ratio.toFixed(2)} | ${verdict} |`);
+}
+console.log('\nWhere the navigation goes (medians, ms from its start):');
+console.log('| | program | bare |');
+console.log('|---|---:|---:|');
+const cell = (list) => (list.some((v) => v === null) ? '-' : median(list).toFixed(1));
+for (const [label, key] of [['script received', 'script'], ['document parsed (DOMContentLoaded)', 'parsed'],
+                            ['wasm received', 'wasm'], ['three buttons shown', 'buttons'],
+                            ['loop waiting (idle)', 'idle']]) {
+  console.log(`| ${label} | ${cell(samples.program.map((s) => s[key]))} | ${cell(samples.bare.map((s) => s[key]))} |`);
 }
 const total = result.files.reduce((n, f) => n + f.gzip, 0);
 console.log('\n| file | bytes | gzipped |');
