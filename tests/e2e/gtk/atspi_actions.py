@@ -26,8 +26,9 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-import atspi_common  # noqa: E402
-from atspi_common import application, check, descendants, failures  # noqa: E402
+from atspi_common import (application, box_text, boxes, check, failures, frame,  # noqa: E402
+                          fresh_push_buttons, has_state, has_state_now, push_buttons, settled,
+                          wait_for)
 
 # From PRINT_EXPECTED, in main.
 TITLE = FORM = CLICK_FAILURE = None
@@ -42,6 +43,8 @@ ACTION_RETURNS_WITHIN = 2.0
 # and an action that does not come back ends the run after ACTION_TIMEOUT_MS.
 CALL_TIMEOUT_MS = 20_000
 ACTION_TIMEOUT_MS = 5_000
+# How long no box may come after the reads that any box of a click must be up by.
+QUIET_FOR = 0.5
 STARTED = time.monotonic()
 
 
@@ -49,77 +52,6 @@ def step(what):
     """Says what the run does next, with the time since it started, for the log of a
     failed run."""
     print(f"[{time.monotonic() - STARTED:6.2f}] {what}", flush=True)
-
-
-def read_now(read):
-    """read(), or None when a window went while it was read: its objects leave the bus
-    one by one, and a box that a key dismisses goes whenever the program gets the key."""
-    try:
-        return read()
-    except GLib.Error as error:
-        if "does not exist" not in error.message:
-            raise
-        return None
-
-
-def settled(read, good, timeout=20.0):
-    """Reads until good(value) holds or the time is up, and returns the last value."""
-    deadline = time.monotonic() + timeout
-    value = read_now(read)
-    while (value is None or not good(value)) and time.monotonic() < deadline:
-        time.sleep(0.05)
-        value = read_now(read)
-    return value
-
-
-def wait_for(what, find, timeout=20.0):
-    return atspi_common.wait_for(what, lambda: read_now(find), timeout)
-
-
-def has_state(node, state):
-    return node.get_state_set().contains(state)
-
-
-def has_state_now(node, state):
-    # Nothing updates the cached states while no one listens to the bus's events.
-    node.clear_cache()
-    return has_state(node, state)
-
-
-def toplevels(app):
-    # The cache would keep boxes that are gone and miss new ones.
-    app.clear_cache()
-    return [w for w in (app.get_child_at_index(i) for i in range(app.get_child_count()))
-            if w is not None and has_state(w, Atspi.StateType.SHOWING)]
-
-
-def frame(app, name):
-    return next((w for w in toplevels(app)
-                 if w.get_role() == Atspi.Role.FRAME and w.get_name() == name), None)
-
-
-def boxes(app):
-    return [w for w in toplevels(app) if w.get_role() in (Atspi.Role.DIALOG, Atspi.Role.ALERT)]
-
-
-def box_text(box):
-    # The part with the OK button: where GTK draws the title bar, it is a part of its own.
-    parts = [c for c in (box.get_child_at_index(i) for i in range(box.get_child_count()))
-             if c is not None and push_buttons(c, "OK")]
-    labels = [n for part in parts for n in descendants(part)
-              if n.get_role() == Atspi.Role.LABEL and has_state(n, Atspi.StateType.SHOWING)]
-    return "\n".join(t for t in (Atspi.Text.get_text(label, 0, -1) for label in labels) if t)
-
-
-def push_buttons(node, name=None):
-    return [n for n in descendants(node) if n.get_role() == Atspi.Role.PUSH_BUTTON
-            and (name is None or n.get_name() == name)]
-
-
-def fresh_push_buttons(node, name=None):
-    # The window may be shown before all of it is on the bus.
-    node.clear_cache()
-    return push_buttons(node, name)
 
 
 def click(node, what):
@@ -311,10 +243,26 @@ def dismiss(app, box, number, way):
     step(f"box {number} is gone")
 
 
+def shown_texts(app):
+    return [box_text(b) for b in boxes(app)]
+
+
+def expect_boxes(app, texts, what):
+    """Exactly these boxes are up, and stay so while no one acts. A click runs from the
+    program's main loop ahead of the bus's calls, and its box is on the bus as soon as
+    it shows, so the first read, made after the click or dismissal came back, already
+    sees any box that it started, however slow the machine; the reads after it would
+    see one that the program started later, from a source of its own."""
+    deadline = time.monotonic() + QUIET_FOR
+    shown = shown_texts(app)
+    while shown == texts and time.monotonic() < deadline:
+        time.sleep(0.05)
+        shown = shown_texts(app)
+    check(shown == texts, f"{what}: boxes {shown}")
+
+
 def expect_no_box(app, what):
-    time.sleep(0.3)
-    shown = [box_text(b) for b in boxes(app)]
-    check(not shown, f"{what}: boxes {shown}")
+    expect_boxes(app, [], what)
 
 
 def run(app, dismissals):
@@ -352,9 +300,7 @@ def run(app, dismissals):
     # While a box is up the form takes no click, not even one past the grab.
     for caption in CAPTIONS[1:]:
         click(buttons[caption], f"{caption} under a box")
-    time.sleep(0.3)
-    shown = [box_text(b) for b in boxes(app)]
-    check(shown == SEQUENCES[first][:1], f"boxes after clicks under the first box: {shown}")
+    expect_boxes(app, SEQUENCES[first][:1], "after clicks under the first box")
     dismiss(app, box, SEQUENCES[first][0], dismissals[turn % len(dismissals)])
     turn += 1
     for number in SEQUENCES[first][1:]:

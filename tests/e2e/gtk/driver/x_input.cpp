@@ -146,6 +146,31 @@ bool IsTransientFor(GtkWidget* window, GtkWidget* owner) {
   return XGetTransientForHint(Dpy(), Xid(window), &target) != 0 && target == Xid(owner);
 }
 
+void SendMarker(GtkWidget* toplevel) {
+  if (g_object_get_data(G_OBJECT(toplevel), "e2e-marker-watched") == nullptr) {
+    g_object_set_data(G_OBJECT(toplevel), "e2e-marker-watched", toplevel);
+    gtk_widget_add_events(toplevel, GDK_PROPERTY_CHANGE_MASK);
+    g_signal_connect(toplevel, "property-notify-event",
+                     G_CALLBACK(+[](GtkWidget* w, GdkEventProperty* e, gpointer) {
+                       if (e->atom == gdk_atom_intern_static_string("_E2E_MARKER")) {
+                         g_object_set_data(G_OBJECT(w), "e2e-marker-seen", w);
+                       }
+                       return FALSE;
+                     }),
+                     nullptr);
+  }
+  g_object_set_data(G_OBJECT(toplevel), "e2e-marker-seen", nullptr);
+  Display* d = Dpy();
+  const long value = 1;
+  XChangeProperty(d, Xid(toplevel), XInternAtom(d, "_E2E_MARKER", False), XA_CARDINAL, 32,
+                  PropModeReplace, reinterpret_cast<const unsigned char*>(&value), 1);
+  XFlush(d);
+}
+
+bool MarkerSeen(GtkWidget* toplevel) {
+  return g_object_get_data(G_OBJECT(toplevel), "e2e-marker-seen") != nullptr;
+}
+
 void AskWindowManager() {
   Display* d = Dpy();
   const ::Window window = Unmanaged();

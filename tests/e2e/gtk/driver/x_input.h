@@ -29,6 +29,12 @@ std::string WindowName(GtkWidget* toplevel);
 TPoint IconSize(GtkWidget* toplevel);
 bool IsTransientFor(GtkWidget* window, GtkWidget* owner);
 
+// A round trip through the program's own events: the server sends events in order and
+// GTK handles them in order, so once the window has seen the marker, GTK has handled
+// every input and request sent before it.
+void SendMarker(GtkWidget* toplevel);
+bool MarkerSeen(GtkWidget* toplevel);
+
 // A round trip through the window manager: it handles requests in the order they come,
 // so once it has answered, it has done all it will about every request sent before.
 void AskWindowManager();

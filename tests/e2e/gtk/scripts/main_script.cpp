@@ -96,7 +96,8 @@ void HoldOff(TScript& s, const std::string& text) {
   ClickButton(s, kForm, CaptionOf(expected::kButtons[1]));
   ClickButton(s, kForm, CaptionOf(expected::kButtons[2]));
   s.Do("close the window", [] { x::RequestClose(FindForm(kForm)); });
-  s.Pause(300);
+  s.Do("mark the end of the input", [] { x::SendMarker(FindForm(kForm)); });
+  s.WaitUntil("the input handled", [] { return x::MarkerSeen(FindForm(kForm)); });
   s.Do("nothing started", [&s, text] {
     const auto boxes = Boxes();
     s.CheckEqual(static_cast<int>(boxes.size()), 1, "boxes while one is open");
