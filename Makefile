@@ -8,7 +8,7 @@ BUILD_PKGS := cmake ninja-build g++ pkg-config libgtest-dev nlohmann-json3-dev
 GTK_PKGS := libgtk-3-dev
 E2E_PKGS := xvfb xauth xdotool imagemagick x11-utils x11-xserver-utils at-spi2-core openbox \
             dbus-x11 python3-gi gir1.2-atspi-2.0 fonts-wine libxtst-dev \
-            sway weston wtype grim
+            sway weston wtype grim xsettingsd gsettings-desktop-schemas libglib2.0-bin
 WIN_PKGS := g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
 FUZZ_PKGS := clang libclang-rt-14-dev
 BENCH_PKGS := libbenchmark-dev valgrind xvfb xdotool
