@@ -19,7 +19,8 @@ WEB_PKGS := emscripten nodejs npm chromium firefox-esr
 PACKAGE_TEST_PKGS := lintian desktop-file-utils appstream unzip binutils python3 xvfb xauth xdotool \
                      x11-utils x11-xserver-utils
 
-.PHONY: run run-windows run-web check test test-web test-linux test-asan test-windows test-fuzz test-package package \
+.PHONY: run run-windows run-web check test test-linux test-asan test-windows test-web test-fuzz \
+        test-package package \
         bench bench-startup bench-web clean
 
 run:

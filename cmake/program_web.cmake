@@ -26,19 +26,29 @@ set(CALLFORMS_WEB_LINK_OPTIONS
     -sASYNCIFY
     "-sASYNCIFY_IMPORTS=['callforms_page_next_event','callforms_page_show_box']"
     -sASYNCIFY_STACK_SIZE=16384
+    # Library code never waits for the page: without the suspend-and-resume code in
+    # every function of the JSON reader, the C++ library and the C runtime, the wasm is
+    # a fifth smaller. A function that does wait but is listed here breaks the program,
+    # so a bundle built with CHECKED (under -sASSERTIONS) is there to catch it.
+    "-sASYNCIFY_REMOVE=['nlohmann::*','std::*','__cxxabiv1::*','__cxa_*','printf_core','out','pop_arg','__shgetc','operator.new*','operator.delete*']"
     -sINVOKE_RUN=0
     -sFILESYSTEM=0
     -sDYNAMIC_EXECUTION=0
     -sMALLOC=emmalloc
     -sSUPPORT_LONGJMP=0
+    -sSUPPORT_ERRNO=0
+    -sTEXTDECODER=2
+    -sWASM_BIGINT
+    "-sINCOMING_MODULE_JS_API=['onRuntimeInitialized']"
     "SHELL:--js-library ${CALLFORMS_WEB_DIR}/page.js")
 
-# callforms_add_web_page(<name> <description>|NONE [SOURCES ...]): the program, or a test
-# variant of it built from the same sources plus the given ones, as the bundle folder
-# <current build folder>/<name>. TFORM1 is the given description (NONE: the program has
-# none), MAINICON the program's icon.
+# callforms_add_web_page(<name> <description>|NONE [CHECKED] [SOURCES ...]): the program,
+# or a test variant of it built from the same sources plus the given ones, as the bundle
+# folder <current build folder>/<name>. TFORM1 is the given description (NONE: the
+# program has none), MAINICON the program's icon. CHECKED links it with emscripten's
+# run-time assertions, which also trap a wait in a function left uninstrumented.
 function(callforms_add_web_page name description)
-  cmake_parse_arguments(P "" "" "SOURCES" ${ARGN})
+  cmake_parse_arguments(P "CHECKED" "" "SOURCES" ${ARGN})
   set(bundle ${CMAKE_CURRENT_BINARY_DIR}/${name})
   set(resources "MAINICON=${CALLFORMS_MAIN_ICON}")
   set(depends ${CALLFORMS_MAIN_ICON})
@@ -52,11 +62,14 @@ function(callforms_add_web_page name description)
     COMMAND ${CMAKE_COMMAND} -DOUTPUT=${table} "-DRESOURCES=${resources}"
             -P ${PROJECT_SOURCE_DIR}/cmake/web_resources.cmake
     DEPENDS ${depends} ${PROJECT_SOURCE_DIR}/cmake/web_resources.cmake
-    COMMENT "Building the resources of ${name} in"
+    COMMENT "Tabling the resources of ${name}"
     VERBATIM)
 
   callforms_add_program(${name} classlib_web SOURCES ${table} ${P_SOURCES})
   target_link_options(${name} PRIVATE ${CALLFORMS_WEB_LINK_OPTIONS})
+  if(P_CHECKED)
+    target_link_options(${name} PRIVATE -sASSERTIONS=1)
+  endif()
   set_target_properties(${name} PROPERTIES OUTPUT_NAME callforms RUNTIME_OUTPUT_DIRECTORY ${bundle}
                         LINK_DEPENDS ${CALLFORMS_WEB_DIR}/page.js)
 
@@ -77,7 +90,21 @@ function(callforms_add_web_page name description)
 endfunction()
 
 callforms_add_web_page(callforms ${CALLFORMS_FORM_DESCRIPTION})
+callforms_add_web_page(callforms_checked ${CALLFORMS_FORM_DESCRIPTION} CHECKED)
 
 if(CALLFORMS_E2E AND EXISTS ${PROJECT_SOURCE_DIR}/tests/e2e/web/CMakeLists.txt)
   add_subdirectory(tests/e2e/web)
 endif()
+
+# The program's bundle as dist/callforms-<version>-web.zip, index.html at its root.
+set(CALLFORMS_WEB_DIST_DIR ${PROJECT_SOURCE_DIR}/dist CACHE PATH "Where the web zip is written")
+set(_web_zip ${CALLFORMS_WEB_DIST_DIR}/callforms-${PROJECT_VERSION}-web.zip)
+set(_web_files index.html callforms.js callforms.wasm callforms.css callforms.ico)
+add_custom_target(callforms_web_zip
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CALLFORMS_WEB_DIST_DIR}
+  COMMAND ${CMAKE_COMMAND} -E rm -f ${_web_zip}
+  COMMAND ${CMAKE_COMMAND} -E tar cf ${_web_zip} --format=zip ${_web_files}
+  WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/callforms
+  DEPENDS callforms
+  COMMENT "Writing ${_web_zip}"
+  VERBATIM)

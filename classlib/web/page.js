@@ -16,7 +16,6 @@ mergeInto(LibraryManager.library, {
     // when its main routine has returned, boxes and all.
     start: function () {
       CallformsPage.elements = new Map();
-      Module['noInitialRun'] = true;
       Module['onRuntimeInitialized'] = function () {
         var done = function () { CallformsPage.setState('ended'); };
         ccall('main', 'number', [], [], { async: true }).then(done, done);
