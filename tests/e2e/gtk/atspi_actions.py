@@ -44,7 +44,7 @@ ACTION_RETURNS_WITHIN = 2.0
 CALL_TIMEOUT_MS = 20_000
 ACTION_TIMEOUT_MS = 5_000
 # How long no box may come after the reads that any box of a click must be up by.
-QUIET_FOR = 0.5
+QUIET_FOR = 0.3
 STARTED = time.monotonic()
 
 
