@@ -12,6 +12,7 @@ session of its own (dbus-run-session).
 """
 
 import ctypes
+import itertools
 import json
 import os
 import signal
@@ -127,9 +128,11 @@ class Sway:
             yield node
             for child in node.get("nodes", []) + node.get("floating_nodes", []):
                 yield from nodes(child)
-        tree = json.loads(subprocess.check_output(["swaymsg", "-t", "get_tree"]))
-        r = next(n for n in nodes(tree) if n.get("app_id") == TITLE
-                 and n.get("name") == FORM)["rect"]
+        def window():
+            tree = json.loads(subprocess.check_output(["swaymsg", "-t", "get_tree"]))
+            return next((n for n in nodes(tree) if n.get("app_id") == TITLE
+                         and n.get("name") == FORM), None)
+        r = wait_for("sway's view of the window", window)["rect"]
         subprocess.check_call(["grim", "-g", f"{r['x']},{r['y']} {r['width']}x{r['height']}",
                                path])
 
@@ -156,6 +159,27 @@ def same_pixels(a, b):
     return result.returncode == 0, result.stderr.strip()
 
 
+def drawn_shot(session, path, like=None):
+    """Shoots the window into path once it has drawn itself: once the shot shows what
+    `like` shows, or without `like` once two shots in a row agree. Returns whether it
+    did in time, and how many pixels differ."""
+    shots = (f"{path}.{i}.png" for i in itertools.count())
+    last = next(shots)
+    session.shoot(last)
+
+    def again():
+        nonlocal last
+        shot = next(shots)
+        session.shoot(shot)
+        same = same_pixels(shot, like or last)
+        last = shot
+        return same
+
+    result = settled(again, lambda same: same[0])
+    os.replace(last, path)
+    return result
+
+
 def start(program):
     process = subprocess.Popen([program])
     app = wait_for("the program on the accessibility bus", lambda: application(TITLE))
@@ -176,9 +200,10 @@ def click(node):
     check(Atspi.Action.do_action(node, 0), f"the click on {what} was refused")
 
 
-def run_sequence(app, form):
-    """Runs the first button's sequence; returns the size of each box's text."""
-    caption, numbers = BUTTONS[0]
+def run_sequence(app, form, button=0, under_first_box=None):
+    """Runs a button's sequence, calling under_first_box while its first box is up;
+    returns the size of each box's text."""
+    caption, numbers = BUTTONS[button]
     click(push_buttons(form, caption)[0])
     sizes = []
     for number in numbers:
@@ -186,6 +211,8 @@ def run_sequence(app, form):
                        lambda n=number: next((b for b in boxes(app) if box_text(b) == n), None))
         label = next(n for n in box_labels(box) if Atspi.Text.get_text(n, 0, -1) == number)
         sizes.append(extents(label)[2:])
+        if under_first_box and len(sizes) == 1:
+            under_first_box()
         click(push_buttons(box, "OK")[0])
         wait_for(f"the box {number} to go",
                  lambda n=number: all(box_text(b) != n for b in boxes(app)))
@@ -226,7 +253,7 @@ def main():
             process, app, form = start(program)
             fresh = layout(form)
             fresh_shot = os.path.join(folder, "fresh.png")
-            session.shoot(fresh_shot)
+            drawn_shot(session, fresh_shot)
             fresh_boxes = run_sequence(app, form)
             stop(session, process, app)
             print(f"fresh start at {session.large}: {fresh}", flush=True)
@@ -242,8 +269,7 @@ def main():
             print(f"changed to {session.large}: {after}", flush=True)
             check(after == fresh, "the layout after the change is not a fresh start's")
             shot = os.path.join(folder, "changed.png")
-            session.shoot(shot)
-            same, differing = same_pixels(shot, fresh_shot)
+            same, differing = drawn_shot(session, shot, like=fresh_shot)
             check(same, f"the window after the change differs from a fresh start's in "
                         f"{differing} pixels")
             if os.environ.get("E2E_SHOTS"):
@@ -254,6 +280,20 @@ def main():
             box_sizes = run_sequence(app, form)
             check(box_sizes == fresh_boxes,
                   f"box texts measure {box_sizes}, at a fresh start {fresh_boxes}")
+
+            # Back to the normal size while a box is up: the form follows at once, and
+            # the boxes after it and the next click follow too.
+            def change_under_box():
+                session.change_to(session.normal)
+                now = settled(lambda: layout(form), lambda now: now == before)
+                check(now == before, f"the layout after a change under a box is {now}")
+
+            changed_under = run_sequence(app, form, under_first_box=change_under_box)
+            normal_boxes = run_sequence(app, form)
+            check(normal_boxes != fresh_boxes, "the two sizes give the same boxes")
+            check(changed_under == fresh_boxes[:1] + normal_boxes[1:],
+                  f"box texts measure {changed_under} with a change under the first; "
+                  f"{normal_boxes} after it")
             stop(session, process, app)
         finally:
             session.end()
