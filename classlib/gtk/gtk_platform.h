@@ -10,8 +10,8 @@
 // - Focus chain: set explicitly in creation order, as GTK would otherwise order Tab by
 //   position; Win32's dialog manager follows creation order by itself.
 // - Frame: the window manager's frame (_NET_FRAME_EXTENTS) is taken off the size once
-//   the window is mapped, so that the outer rectangle is the description's; Win32 gets
-//   the outer rectangle directly.
+//   the window is mapped, so that the outer rectangle is the description's, or what the
+//   window manager fitted to a smaller screen; Win32 gets the outer rectangle directly.
 // - Guard: each signal handler runs through CallGuarded and returns its fixed answer;
 //   Win32's window procedure falls back to DefWindowProcW.
 // - Message box: the error icon is added by hand (GTK 3 draws none) and the box is made
