@@ -1,10 +1,12 @@
 #include "classlib/core/description_parser.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "classlib/core/description_limits.h"
 #include "classlib/core/exceptions.h"
+#include "classlib/core/place_name.h"
 #include "classlib/core/quote.h"
 #include "classlib/core/string.h"
 
@@ -14,119 +16,99 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-[[noreturn]] void Fail(std::string_view where, std::string_view what) {
+[[noreturn]] void Fail(std::string_view where, std::initializer_list<std::string_view> what) {
   throw EReadError::At(where, what);
 }
 
-// The parser's own message without its prefix, quoting at most a short prefix of the
-// token it stopped at.
-String ParseErrorText(const std::string& message, const std::string& token) {
-  String what = message;
-  if (const auto cut = what.find("] "); cut != String::npos) what.erase(0, cut + 2);
-  const String lastRead = "last read: '" + token + "'";
-  if (const auto at = what.find(lastRead); at != String::npos) {
-    what.replace(at, lastRead.size(), "last read: '" + Excerpt(token) + "'");
+// The parser's message without the exception's own tag. It quotes the token it stopped at,
+// which is input of any length and any bytes, after "last read: '"; that part, and the
+// short "'; expected ..." that may follow it, go through Excerpt.
+String ParseErrorText(const Json::parse_error& error) {
+  std::string_view what = error.what();
+  String tag = "[json.exception.parse_error.";
+  tag += std::to_string(error.id);
+  tag += "] ";
+  if (what.starts_with(tag)) what.remove_prefix(tag.size());
+  constexpr std::string_view kLastRead = "last read: '";
+  const auto at = what.find(kLastRead);
+  if (at == std::string_view::npos) return String(what);
+  const auto token = at + kLastRead.size();
+  auto end = what.rfind("'; expected ");
+  if (end == std::string_view::npos || end < token || what.size() - end > kQuoteLength) {
+    end = what.ends_with('\'') ? what.size() - 1 : what.size();
   }
-  return what;
+  String text(what.substr(0, token));
+  text += Excerpt(what.substr(token, end - token));
+  text += Excerpt(what.substr(end));
+  return text;
 }
 
-// The parser's events, checked, then handed on to the library's own tree builder. For
-// each open object or array it keeps what the checks and the place names need.
-class TCheckedBuilder {
+// Checks the parser's events as it reports them, and stops it by throwing at the first
+// shape past a limit, before that part of the tree is built. For each open object or
+// array it keeps what the checks and the place names need.
+class TShapeCheck {
  public:
-  using number_integer_t = Json::number_integer_t;
-  using number_unsigned_t = Json::number_unsigned_t;
-  using number_float_t = Json::number_float_t;
-  using string_t = Json::string_t;
-  using binary_t = Json::binary_t;
+  explicit TShapeCheck(std::string_view rootClass) : FRootClass(rootClass) {}
 
-  TCheckedBuilder(Json& tree, std::string_view rootClass) : FTree(tree), FRootClass(rootClass) {}
-
-  bool null() { return FTree.null(); }
-  bool boolean(bool v) { return FTree.boolean(v); }
-  bool number_integer(number_integer_t v) { return FTree.number_integer(v); }
-  bool number_unsigned(number_unsigned_t v) { return FTree.number_unsigned(v); }
-  bool number_float(number_float_t v, const string_t& s) { return FTree.number_float(v, s); }
-  bool binary(binary_t& v) { return FTree.binary(v); }
-  bool string(string_t& value) {
-    if (!FFrames.empty() && FFrames.back().IsObject && FFrames.back().Key == "object") {
-      FFrames.back().Name = value;
+  bool operator()(int, Json::parse_event_t event, const Json& parsed) {
+    using Event = Json::parse_event_t;
+    if (event == Event::object_start || event == Event::array_start) {
+      if (FFrames.size() == static_cast<std::size_t>(kMaxDescriptionDepth)) {
+        Fail(FRootClass,
+             {"nested too deeply (more than ", IntToStr(kMaxDescriptionDepth), " levels)"});
+      }
+      FFrames.push_back({event == Event::object_start, {}, {}});
+    } else if (event == Event::object_end || event == Event::array_end) {
+      FFrames.pop_back();
+    } else if (event == Event::key) {
+      Key(*parsed.get_ptr<const String*>());
+    } else if (const String* value = parsed.get_ptr<const String*>();
+               value != nullptr && !FFrames.empty() && Reading(FFrames.back(), "object")) {
+      FFrames.back().Name = *value;
     }
-    return FTree.string(value);
-  }
-
-  bool start_object(std::size_t n) {
-    Open(true);
-    return FTree.start_object(n);
-  }
-  bool start_array(std::size_t n) {
-    Open(false);
-    return FTree.start_array(n);
-  }
-  bool end_object() {
-    FFrames.pop_back();
-    return FTree.end_object();
-  }
-  bool end_array() {
-    FFrames.pop_back();
-    return FTree.end_array();
-  }
-
-  bool key(string_t& key) {
-    TFrame& frame = FFrames.back();
-    if (frame.Keys.size() == kMaxObjectMembers) {
-      Fail(Place(), "an object has more than " +
-                        IntToStr(static_cast<std::int32_t>(kMaxObjectMembers)) + " members");
-    }
-    // Linear, as the tree's own ordered objects look their keys up.
-    if (std::find(frame.Keys.begin(), frame.Keys.end(), key) != frame.Keys.end()) {
-      if (IsProperties(FFrames.size() - 1)) Fail(Place() + "." + Excerpt(key), "given twice");
-      Fail(Place(), Quote(key) + " given twice");
-    }
-    frame.Keys.push_back(key);
-    frame.Key = key;
-    return FTree.key(key);
-  }
-
-  template <class E>
-  bool parse_error(std::size_t, const std::string& token, const E& error) {
-    Fail(FRootClass, "not a valid description: " + ParseErrorText(error.what(), token));
+    return true;
   }
 
  private:
   struct TFrame {
     bool IsObject = false;
-    String Key;   // the key whose value is being read
-    String Name;  // the value of its "object" key, once read
-    std::vector<String> Keys;
+    String Name;               // the value of its "object" key, once read
+    std::vector<String> Keys;  // as read: the last is the one whose value is being read
   };
 
-  void Open(bool isObject) {
-    if (FFrames.size() == static_cast<std::size_t>(kMaxDescriptionDepth)) {
-      Fail(FRootClass,
-           "nested too deeply (more than " + IntToStr(kMaxDescriptionDepth) + " levels)");
-    }
-    FFrames.push_back({isObject, {}, {}, {}});
+  static bool Reading(const TFrame& frame, std::string_view key) {
+    return frame.IsObject && !frame.Keys.empty() && frame.Keys.back() == key;
   }
 
-  // The object at depth i holds a component's properties.
-  bool IsProperties(std::size_t i) const {
-    return i > 0 && FFrames[i - 1].IsObject && FFrames[i - 1].Key == "properties";
+  void Key(const String& key) {
+    TFrame& frame = FFrames.back();
+    if (frame.Keys.size() == kMaxObjectMembers) {
+      Fail(Place(), {"an object has more than ",
+                     IntToStr(static_cast<std::int32_t>(kMaxObjectMembers)), " members"});
+    }
+    // Linear, as the tree's own ordered objects look their keys up.
+    if (std::find(frame.Keys.begin(), frame.Keys.end(), key) != frame.Keys.end()) {
+      // The object at this depth holds a component's properties.
+      const std::size_t i = FFrames.size() - 1;
+      if (i > 0 && Reading(FFrames[i - 1], "properties")) {
+        Fail(PlaceName(Place(), key), {"given twice"});
+      }
+      Fail(Place(), {Quote(key), " given twice"});
+    }
+    frame.Keys.push_back(key);
   }
 
   // As the reader names places: the root's name, then a child's (children[n] of the root).
   String Place() const {
-    String place =
-        FFrames.front().Name.empty() ? String(FRootClass) : Excerpt(FFrames.front().Name);
-    if (FFrames.size() >= 3 && FFrames[0].Key == "children" && !FFrames[1].IsObject &&
+    const String& root = FFrames.front().Name;
+    const String place = root.empty() ? String(FRootClass) : PlaceName(root);
+    if (FFrames.size() >= 3 && Reading(FFrames[0], "children") && !FFrames[1].IsObject &&
         FFrames[2].IsObject && !FFrames[2].Name.empty()) {
-      place += '.';  // not "." + ...: GCC 12's -Wrestrict false alarm at -O3
-      place += Excerpt(FFrames[2].Name);
+      return PlaceName(place, FFrames[2].Name);
     }
     return place;
   }
 
-  nlohmann::detail::json_sax_dom_parser<Json> FTree;
   std::string_view FRootClass;
   std::vector<TFrame> FFrames;
 };
@@ -138,19 +120,17 @@ bool IsBlank(std::string_view text) {
 }  // namespace
 
 Json ParseDescription(std::string_view text, std::string_view rootClass) {
-  if (IsBlank(text)) Fail(rootClass, "the description is empty");
+  if (IsBlank(text)) Fail(rootClass, {"the description is empty"});
   if (text.size() > kMaxDescriptionBytes) {
-    Fail(rootClass, "the description is larger than " +
-                        IntToStr(static_cast<std::int32_t>(kMaxDescriptionBytes / 1024)) + " KB");
+    Fail(rootClass, {"the description is larger than ",
+                     IntToStr(static_cast<std::int32_t>(kMaxDescriptionBytes / 1024)), " KB"});
   }
-  Json tree;
-  TCheckedBuilder builder(tree, rootClass);
-  // The library's JSON parser driven directly: its sax_parse front would link the
-  // binary formats' readers too.
-  nlohmann::detail::parser<Json, decltype(nlohmann::detail::input_adapter(text))>(
-      nlohmann::detail::input_adapter(text))
-      .sax_parse(&builder, /*strict=*/true);
-  return tree;
+  TShapeCheck check(rootClass);
+  try {
+    return Json::parse(text, std::ref(check));
+  } catch (const Json::parse_error& e) {
+    Fail(rootClass, {"not a valid description: ", ParseErrorText(e)});
+  }
 }
 
 }  // namespace classlib

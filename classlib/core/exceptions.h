@@ -1,7 +1,9 @@
 #pragma once
 
 #include <exception>
+#include <initializer_list>
 #include <string_view>
+#include <utility>
 
 #include "classlib/core/string.h"
 
@@ -33,9 +35,14 @@ class EResNotFound : public Exception {
 class EReadError : public Exception {
  public:
   using Exception::Exception;
-  // The form every such message takes: "Error reading <where>: <what>".
-  static EReadError At(std::string_view where, std::string_view what) {
-    return EReadError("Error reading " + String(where) + ": " + String(what));
+  // The form every such message takes: "Error reading <where>: <what>", with <what> given
+  // in pieces, so that no caller builds the text itself.
+  static EReadError At(std::string_view where, std::initializer_list<std::string_view> what) {
+    String message = "Error reading ";
+    message += where;
+    message += ": ";
+    for (const std::string_view piece : what) message += piece;
+    return EReadError(std::move(message));
   }
 };
 

@@ -1,5 +1,6 @@
 #include "classlib/core/form_reader.h"
 
+#include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -7,6 +8,7 @@
 #include "classlib/core/description_limits.h"
 #include "classlib/core/description_parser.h"
 #include "classlib/core/exceptions.h"
+#include "classlib/core/place_name.h"
 #include "classlib/core/property_value.h"
 #include "classlib/core/quote.h"
 
@@ -15,8 +17,12 @@ namespace classlib {
 namespace {
 
 using Json = nlohmann::ordered_json;
+// The tree's own containers, read directly: an object is a list of its members in the
+// order stored.
+using Object = Json::object_t;
+using Array = Json::array_t;
 
-[[noreturn]] void Fail(std::string_view where, std::string_view what) {
+[[noreturn]] void Fail(std::string_view where, std::initializer_list<std::string_view> what) {
   throw EReadError::At(where, what);
 }
 
@@ -30,53 +36,61 @@ const String& CheckString(const String& text) {
   return text;
 }
 
-const Json& Member(const Json& object, const char* key, Json::value_t type,
-                   std::string_view where) {
-  const auto it = object.find(key);
-  if (it == object.end()) Fail(where, String("missing \"") + key + "\"");
-  if (it->type() != type) {
-    Fail(where, String("\"") + key + "\": " +
-                    (type == Json::value_t::string ? "expected a string" : "has the wrong type"));
+const Json* Find(const Object& object, std::string_view key) {
+  for (const auto& [name, value] : object) {
+    if (name == key) return &value;
   }
-  if (it->is_string()) {
-    try {
-      CheckString(it->get_ref<const String&>());
-    } catch (const EReadError& e) {
-      Fail(where, String("\"") + key + "\" " + e.Message());
-    }
-  }
-  return *it;
+  return nullptr;
 }
 
-void ExpectOnlyKeys(const Json& object, std::initializer_list<std::string_view> keys,
+const String& StringMember(const Object& object, const char* key, std::string_view where) {
+  const Json* value = Find(object, key);
+  if (value == nullptr) Fail(where, {"missing \"", key, "\""});
+  const String* text = value->get_ptr<const String*>();
+  if (text == nullptr) Fail(where, {"\"", key, "\": expected a string"});
+  try {
+    return CheckString(*text);
+  } catch (const EReadError& e) {
+    Fail(where, {"\"", key, "\" ", e.Message()});
+  }
+}
+
+void ExpectOnlyKeys(const Object& object, std::initializer_list<std::string_view> keys,
                     std::string_view where) {
-  for (const auto& [key, value] : object.items()) {
+  for (const auto& [key, value] : object) {
     if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
-      Fail(where, "unexpected " + Quote(key));
+      Fail(where, {"unexpected ", Quote(key)});
     }
   }
+}
+
+std::int32_t ToInteger(const Json& v) {
+  if (const auto* n = v.get_ptr<const Json::number_integer_t*>()) {
+    if (*n >= std::numeric_limits<std::int32_t>::min() &&
+        *n <= std::numeric_limits<std::int32_t>::max()) {
+      return static_cast<std::int32_t>(*n);
+    }
+  } else if (const auto* u = v.get_ptr<const Json::number_unsigned_t*>()) {
+    if (*u <= std::numeric_limits<std::int32_t>::max()) return static_cast<std::int32_t>(*u);
+  }
+  throw EReadError("integer out of range");
 }
 
 TPropertyValue ToValue(const Json& v) {
   switch (v.type()) {
     case Json::value_t::boolean:
-      return {v.get<bool>()};
+      return {*v.get_ptr<const Json::boolean_t*>()};
     case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned: {
-      const bool fits = v.is_number_integer()
-                            ? v.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
-                                  v.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max()
-                            : v.get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max();
-      if (!fits) throw EReadError("integer out of range");
-      return {static_cast<std::int32_t>(v.get<std::int64_t>())};
-    }
+    case Json::value_t::number_unsigned:
+      return {ToInteger(v)};
     case Json::value_t::string:
-      return {CheckString(v.get_ref<const String&>())};
+      return {CheckString(*v.get_ptr<const String*>())};
     case Json::value_t::array: {
       std::vector<String> names;
-      for (const Json& item : v) {
-        if (!item.is_string()) throw EReadError("expected a list of names");
-        names.push_back(CheckString(item.get_ref<const String&>()));
+      for (const Json& item : *v.get_ptr<const Array*>()) {
+        const String* name = item.get_ptr<const String*>();
+        if (name == nullptr) throw EReadError("expected a list of names");
+        names.push_back(CheckString(*name));
       }
       return {std::move(names)};
     }
@@ -86,16 +100,17 @@ TPropertyValue ToValue(const Json& v) {
   }
 }
 
-void ReadProperties(const Json& object, TComponent& component, TReader& reader,
+void ReadProperties(const Object& object, TComponent& component, TReader& reader,
                     const String& where) {
-  const auto it = object.find("properties");
-  if (it == object.end()) return;
-  if (!it->is_object()) Fail(where, "\"properties\" has the wrong type");
-  for (const auto& [name, value] : it->items()) {
+  const Json* properties = Find(object, "properties");
+  if (properties == nullptr) return;
+  const Object* list = properties->get_ptr<const Object*>();
+  if (list == nullptr) Fail(where, {"\"properties\" has the wrong type"});
+  for (const auto& [name, value] : *list) {
     try {
       component.ReadProperty(name, ToValue(value), reader);
     } catch (const EReadError& e) {
-      Fail(where + "." + Excerpt(name), e.Message());
+      Fail(PlaceName(where, name), {e.Message()});
     }
   }
 }
@@ -126,56 +141,58 @@ bool IsOfRootKind(const TClassInfo& root, std::string_view name) {
 
 // One entry of "children": made through its class, owned by the root, stored in the
 // root's published field of its name, then given its properties.
-void ReadChild(const Json& child, TComponent& root, TReader& reader, const String& rootName) {
-  if (!child.is_object()) Fail(rootName, "a child is not an object");
-  ExpectOnlyKeys(child, {"object", "class", "properties"}, rootName);
-  const String name = Member(child, "object", Json::value_t::string, rootName).get<String>();
-  const String where = rootName + "." + Excerpt(name);
-  const String cls = Member(child, "class", Json::value_t::string, where).get<String>();
+void ReadChild(const Json& entry, TComponent& root, TReader& reader, const String& rootName) {
+  const Object* child = entry.get_ptr<const Object*>();
+  if (child == nullptr) Fail(rootName, {"a child is not an object"});
+  ExpectOnlyKeys(*child, {"object", "class", "properties"}, rootName);
+  const String& name = StringMember(*child, "object", rootName);
+  const String where = PlaceName(rootName, name);
+  const String& cls = StringMember(*child, "class", where);
 
   if (IsOfRootKind(root.ClassInfo(), cls))
-    Fail(where, "class " + Excerpt(cls) + " cannot be a child");
+    Fail(where, {"class ", Excerpt(cls), " cannot be a child"});
   const TClassInfo* info = ResolveClass(root.ClassInfo(), cls);
   if (info == nullptr || info->Create == nullptr)
-    Fail(where, "class " + Excerpt(cls) + " not found");
+    Fail(where, {"class ", Excerpt(cls), " not found"});
   const TPublishedField* field = root.ClassInfo().FindField(name);
   if (field == nullptr) {
-    Fail(where, "field " + Excerpt(name) + " not found in " + String(root.ClassName()));
+    Fail(where, {"field ", Excerpt(name), " not found in ", root.ClassName()});
   }
   if (!info->InheritsFrom(*field->Class)) {
-    Fail(where, "field " + Excerpt(name) + " is not of class " + Excerpt(cls));
+    Fail(where, {"field ", Excerpt(name), " is not of class ", Excerpt(cls)});
   }
-  if (root.FindComponent(name) != nullptr) Fail(where, "the name is used twice");
+  if (root.FindComponent(name) != nullptr) Fail(where, {"the name is used twice"});
 
   TComponent& component = root.InsertComponent(info->Create(&root));
   component.SetName(name);
   field->Assign(root, component);
-  ReadProperties(child, component, reader, where);
+  ReadProperties(*child, component, reader, where);
 }
 
 }  // namespace
 
 void TReader::Read(std::string_view text, TComponent& root) {
   const String rootClass(root.ClassName());
-  const Json description = ParseDescription(text, rootClass);
-  if (!description.is_object()) Fail(rootClass, "the description is not an object");
-  ExpectOnlyKeys(description, {"object", "class", "properties", "children"}, rootClass);
+  const Json tree = ParseDescription(text, rootClass);
+  const Object* description = tree.get_ptr<const Object*>();
+  if (description == nullptr) Fail(rootClass, {"the description is not an object"});
+  ExpectOnlyKeys(*description, {"object", "class", "properties", "children"}, rootClass);
 
-  const auto& className = Member(description, "class", Json::value_t::string, rootClass);
-  if (className.get<String>() != rootClass) {
-    Fail(rootClass, "the description is of class " + Excerpt(className.get<String>()));
+  const String& className = StringMember(*description, "class", rootClass);
+  if (className != rootClass) {
+    Fail(rootClass, {"the description is of class ", Excerpt(className)});
   }
-  const String& name =
-      Member(description, "object", Json::value_t::string, rootClass).get_ref<const String&>();
+  const String& name = StringMember(*description, "object", rootClass);
   root.SetName(name);
-  const String rootName = Excerpt(name);
+  const String rootName = PlaceName(name);
 
   TReader reader(root);
-  ReadProperties(description, root, reader, rootName);
+  ReadProperties(*description, root, reader, rootName);
 
-  if (const auto children = description.find("children"); children != description.end()) {
-    if (!children->is_array()) Fail(rootName, "\"children\" has the wrong type");
-    for (const Json& child : *children) ReadChild(child, root, reader, rootName);
+  if (const Json* children = Find(*description, "children")) {
+    const Array* list = children->get_ptr<const Array*>();
+    if (list == nullptr) Fail(rootName, {"\"children\" has the wrong type"});
+    for (const Json& child : *list) ReadChild(child, root, reader, rootName);
   }
 
   for (const auto& component : root.Components()) component->Loaded();

@@ -8,8 +8,8 @@
 #include "classlib/core/exceptions.h"
 #include "classlib/core/form_reader.h"
 #include "classlib/core/native_guard.h"
+#include "classlib/core/place_name.h"
 #include "classlib/core/property_table.h"
-#include "classlib/core/quote.h"
 #include "classlib/platform.h"
 #include "classlib/ui/application.h"
 #include "classlib/ui/layout_limits.h"
@@ -118,7 +118,7 @@ void TCustomForm::ScaleTo(int screenPpi) {
   try {
     CheckScaledFontHeight(font.Height);
   } catch (const EReadError& e) {
-    throw EReadError::At(Excerpt(Name()) + ".Font.Height", e.Message());
+    throw EReadError::At(PlaceName(PlaceName(Name()), "Font.Height"), {e.Message()});
   }
   const int textHeight = Platform().TextHeight(font);
   std::vector<std::pair<TControl*, TRect>> layout;
@@ -127,7 +127,7 @@ void TCustomForm::ScaleTo(int screenPpi) {
     try {
       CheckBounds(scaled);
     } catch (const EReadError& e) {
-      throw EReadError::At(Excerpt(Name()) + "." + Excerpt(control->Name()), e.Message());
+      throw EReadError::At(PlaceName(PlaceName(Name()), control->Name()), {e.Message()});
     }
     layout.emplace_back(control, scaled);
   }
