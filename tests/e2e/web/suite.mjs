@@ -150,6 +150,8 @@ describe(`web page in ${browserName}`, () => {
     }
     const s = await waitSettled(page);
     assert.equal(s.focus, clicked.name);
+    // Nothing was queued either: the next click's boxes come first.
+    await runSequence(page, expected.buttons[2], turns(['ok']));
   });
 
   caseOf('program', 'the window: caption, close box, title, size, buttons at the scaled bounds', async (page, opened) => {
@@ -182,6 +184,11 @@ describe(`web page in ${browserName}`, () => {
       if (!aside) return null;
       return {
         insideForm: aside.closest('section.form') !== null,
+        overlaps: (() => {
+          const a = aside.getBoundingClientRect();
+          const f = document.querySelector('section.form').getBoundingClientRect();
+          return a.left < f.right && f.left < a.right && a.top < f.bottom && f.top < a.bottom;
+        })(),
         text: aside.textContent,
         rows: [...aside.querySelectorAll('tr')].map((tr) =>
           [...tr.cells].map((c) => c.textContent.replace(/\s+/g, ' ').trim())),
@@ -189,6 +196,7 @@ describe(`web page in ${browserName}`, () => {
     });
     assert.ok(legend, 'an aside#legend');
     assert.equal(legend.insideForm, false);
+    assert.equal(legend.overlaps, false, 'the legend outside the window');
     assert.match(legend.text, /Reading the numbers/);
     assert.deepEqual(legend.rows, readmeLegend());
   });
@@ -220,6 +228,8 @@ describe(`web page in ${browserName}`, () => {
       await dismiss(page, 'enter');
     }
     await waitSettled(page);
+    // No second click was kept for later: the next click's boxes come first.
+    await runSequence(page, expected.buttons[0], turns(['escape']));
   });
 
   caseOf('program', 'closing the form ends the program, and a reload starts it again', async (page) => {
