@@ -120,9 +120,9 @@ gboolean TGtkForm::OnMapEvent(GtkWidget*, GdkEvent*, gpointer self) {
   return FALSE;
 }
 
-// Xft/DPI on X11 or the text scaling on Wayland changed: GTK's own text has already
-// followed it, and the form lays itself out again from its design by the same rule as
-// at start.
+// Xft/DPI on X11 or the text scaling on Wayland changed. GTK's own text (a box's, a
+// title bar's) follows by itself; the form's fonts are absolute sizes, so the form lays
+// itself out again from its design by the same rule as at start.
 void TGtkForm::OnResolutionChanged(GdkScreen* screen, GParamSpec*, gpointer self) {
   CallGuarded(
       [screen, self] { static_cast<TGtkForm*>(self)->FOnDensityChanged(PixelsPerInch(screen)); });
