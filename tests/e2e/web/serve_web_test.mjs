@@ -1,10 +1,12 @@
 // tools/serve-web.mjs from outside: what it serves, with which type and policy, and what
 // it refuses, on a small folder made here with a file and a link beside it.
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
 import { request } from 'node:http';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { after, before, test } from 'node:test';
 
 import { serve } from './lib/server.mjs';
@@ -94,5 +96,28 @@ test('answers GET and HEAD only', async () => {
     const r = await fetchRaw(method, '/');
     assert.equal(r.status, 405, method);
     assert.equal(r.headers.allow, 'GET, HEAD', method);
+  }
+});
+
+test('refuses a bad command line, and a port in use, without printing a URL', () => {
+  const serveWeb = fileURLToPath(new URL('../../../tools/serve-web.mjs', import.meta.url));
+  const site = path.join(top, 'site');
+  const { port } = new URL(server.url);
+  const cases = [
+    [[], 2],
+    [[path.join(top, 'secret.txt')], 2],
+    [[path.join(top, 'missing')], 2],
+    [[site, '--port'], 2],
+    [[site, '--port', '70000'], 2],
+    [[site, '--port', 'x'], 2],
+    [[site, '--bogus'], 2],
+    [[site, site], 2],
+    [[site, '--port', port], 1],
+  ];
+  for (const [args, code] of cases) {
+    const r = spawnSync(process.execPath, [serveWeb, ...args], { encoding: 'utf8', timeout: 10000 });
+    assert.equal(r.status, code, args.join(' '));
+    assert.equal(r.stdout, '', args.join(' '));
+    assert.match(r.stderr, /^serve-web: /, args.join(' '));
   }
 });
