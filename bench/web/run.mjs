@@ -2,10 +2,11 @@
 // each page in a fresh browser context; then the bundle's gzipped size.
 //
 //   node bench/web/run.mjs --program <bundle folder> [--bare <folder>] [--rounds 15]
-//                          [--browser chromium|firefox] [--json <file>]
+//                          [--browser chromium|firefox] [--zip <web zip>] [--json <file>]
 //
 // The times are read in the page, on its own clock (performance.now(), from the start of
-// the navigation): no round trip to the driver is in them.
+// the navigation): no round trip to the driver is in them. The size is of every file in
+// the web zip if one is given, else of every file in the bundle folder.
 import { readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -13,6 +14,7 @@ import { parseArgs } from 'node:util';
 import { gzipSync } from 'node:zlib';
 
 import { launch } from '../../tests/e2e/web/lib/browser.mjs';
+import { zipEntries } from './zip_entries.mjs';
 import { serve } from '../../tests/e2e/web/lib/server.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -23,6 +25,7 @@ const { values } = parseArgs({
     rounds: { type: 'string', default: '15' },
     browser: { type: 'string', default: 'chromium' },
     json: { type: 'string' },
+    zip: { type: 'string' },
   },
 });
 if (!values.program) throw new Error('--program <bundle folder> is needed');
@@ -96,20 +99,19 @@ function median(list) {
   return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2;
 }
 
-// Every file of the bundle gzipped alone at level 9, as the zip's entries would be served.
-function gzippedSizes(folder) {
+// Every file gzipped alone at level 9, as a server would send it.
+function gzippedSizes(folder, zip) {
   const files = [];
+  const add = (file, bytes) => files.push({ file, raw: bytes.length, gzip: gzipSync(bytes, { level: 9 }).length });
   const walk = (dir) => {
     for (const name of readdirSync(dir)) {
       const full = path.join(dir, name);
       if (statSync(full).isDirectory()) walk(full);
-      else {
-        const bytes = readFileSync(full);
-        files.push({ file: path.relative(folder, full), raw: bytes.length, gzip: gzipSync(bytes, { level: 9 }).length });
-      }
+      else add(path.relative(folder, full), readFileSync(full));
     }
   };
-  walk(folder);
+  if (zip) for (const e of zipEntries(zip)) add(e.name, e.bytes);
+  else walk(folder);
   return files.sort((a, b) => b.gzip - a.gzip);
 }
 
@@ -137,7 +139,7 @@ const rows = [
   ['click to box shown', 'click', 1.10],
   ['Enter to the next box', 'enter', null],
 ];
-const result = { browser: version, rounds, rows: [], files: gzippedSizes(values.program) };
+const result = { browser: version, rounds, rows: [], files: gzippedSizes(values.program, values.zip) };
 console.log(`${version}, medians of ${rounds} alternating rounds, ms`);
 console.log('| | program | bare | ratio | goal |');
 console.log('|---|---:|---:|---:|---|');
