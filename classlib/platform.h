@@ -34,8 +34,9 @@ struct TNativeButtonParams {
 // Called by the backend from its native callbacks. Each is noexcept: the class library
 // catches everything on its side of the seam and reports it through the application.
 using TNativeEvent = Closure<void()>;
-// The window is now on a screen of this many pixels per inch; the backend has already
-// given it the system's new outer rectangle.
+// The window's text is now meant for this many pixels per inch: it moved to a screen of
+// another density, or the desktop's text size changed. The backend has already given the
+// window any new outer rectangle that the system chose.
 using TNativeDensityEvent = Closure<void(int pixelsPerInch)>;
 
 class TNativeControl {
@@ -75,7 +76,7 @@ class TPlatform {
 
   // Creates a hidden top-level window. onClose fires when the user asks to close it;
   // the window stays until the returned object is destroyed. onDensityChanged fires when
-  // the window has moved to a screen of another density.
+  // the window has moved to a screen of another density or the desktop's text size changed.
   virtual std::unique_ptr<TNativeForm> CreateForm(const TNativeFormParams& params,
                                                   TNativeEvent onClose,
                                                   TNativeDensityEvent onDensityChanged) = 0;
