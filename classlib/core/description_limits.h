@@ -15,5 +15,8 @@ inline constexpr std::size_t kMaxObjectMembers = 256;
 // Characters of one string value; a window title or caption far longer shows nothing
 // more and X11 and Win32 refuse the very long ones.
 inline constexpr std::size_t kMaxStringLength = 1024;
+// Bytes of a read error's message, so that a box shows it whole: each excerpt of the input
+// in it is short in characters, but a character may take four bytes.
+inline constexpr std::size_t kMaxMessageBytes = 400;
 
 }  // namespace classlib

@@ -20,19 +20,26 @@ using Json = nlohmann::ordered_json;
   throw EReadError::At(where, what);
 }
 
-// The parser's message without the exception's own tag. It quotes the token it stopped at,
-// which is input of any length and any bytes, after "last read: '"; that part, and the
-// short "'; expected ..." that may follow it, go through Excerpt.
-String ParseErrorText(const Json::parse_error& error) {
+// The parser's message without the tag its exceptions' messages start with,
+// "[json.exception.<kind>.<id>] ". It quotes the token it stopped at, which is input of
+// any length and any bytes: after "last read: '" when the text is no JSON, after
+// "parsing '" when a number overflows. That part, and the short "'; expected ..." that may
+// follow it, go through Excerpt.
+String LibraryText(const Json::exception& error) {
   std::string_view what = error.what();
-  String tag = "[json.exception.parse_error.";
-  tag += std::to_string(error.id);
-  tag += "] ";
-  if (what.starts_with(tag)) what.remove_prefix(tag.size());
-  constexpr std::string_view kLastRead = "last read: '";
-  const auto at = what.find(kLastRead);
-  if (at == std::string_view::npos) return String(what);
-  const auto token = at + kLastRead.size();
+  if (what.starts_with("[json.exception.")) {
+    if (const auto tag = what.find("] "); tag != std::string_view::npos) {
+      what.remove_prefix(tag + 2);
+    }
+  }
+  auto token = std::string_view::npos;
+  for (const std::string_view quoted : {"last read: '", "parsing '"}) {
+    if (const auto at = what.find(quoted); at != std::string_view::npos) {
+      token = at + quoted.size();
+      break;
+    }
+  }
+  if (token == std::string_view::npos) return String(what);
   auto end = what.rfind("'; expected ");
   if (end == std::string_view::npos || end < token || what.size() - end > kQuoteLength) {
     end = what.ends_with('\'') ? what.size() - 1 : what.size();
@@ -128,8 +135,9 @@ Json ParseDescription(std::string_view text, std::string_view rootClass) {
   TShapeCheck check(rootClass);
   try {
     return Json::parse(text, std::ref(check));
-  } catch (const Json::parse_error& e) {
-    Fail(rootClass, {"not a valid description: ", ParseErrorText(e)});
+  } catch (const Json::exception& e) {
+    // A parse error, or a number past a double's range.
+    Fail(rootClass, {"not a valid description: ", LibraryText(e)});
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "classlib/core/description_limits.h"
 #include "classlib/core/string.h"
 
 namespace classlib {
@@ -42,6 +43,13 @@ class EReadError : public Exception {
     message += where;
     message += ": ";
     for (const std::string_view piece : what) message += piece;
+    if (message.size() > kMaxMessageBytes) {
+      // Cut at the start of a character, and marked with an ellipsis.
+      std::size_t end = kMaxMessageBytes - 3;
+      while ((static_cast<unsigned char>(message[end]) & 0xC0) == 0x80) --end;
+      message.resize(end);
+      message += "\xE2\x80\xA6";
+    }
     return EReadError(std::move(message));
   }
 };

@@ -77,6 +77,7 @@ class HostileDescription : public classlib::testing::ProgramTest {
 const std::string kTooDeep = "Error reading TForm1: nested too deeply (more than 8 levels)";
 const std::string kEllipsis = "\xE2\x80\xA6";
 const std::string kFffd = "\xEF\xBF\xBD";
+const std::string kEmoji = "\xF0\x9F\x98\x80";  // U+1F600
 
 TEST_F(HostileDescription, ShapesTheParserWouldStrainOnAreRefusedBeforeATreeIsBuilt) {
   ExpectReadErrors({
@@ -125,10 +126,23 @@ TEST_F(HostileDescription, LongOrInvalidInputIsQuotedShortAndAsValidText) {
        "last read: '\"" + std::string(59, 'x') + kEllipsis + "'"},
       {"Latin-1 in a caption", Replace(good, "\"Caption\": \"Form1\"", "\"Caption\": \"caf\xE9\""),
        "invalid string: ill-formed UTF-8 byte; last read: '\"caf" + kFffd},
+      {"number past a double's range", Replace(good, "192", "1e400"),
+       "Error reading TForm1: not a valid description: number overflow parsing '1e400'"},
+      {"long number past a double's range", Replace(good, "192", "1e" + std::string(100'000, '9')),
+       "number overflow parsing '1e" + std::string(58, '9') + kEllipsis + "'"},
       {"invalid byte outside a string", Replace(good, "192", "\xFF"),
        "Error reading TForm1: not a valid description: parse error"},
       {"NUL in a caption", Replace(good, "\"Caption\": \"Form1\"", "\"Caption\": \"Fo\\u0000rm1\""),
        "Error reading Form1.Caption: contains a NUL character"},
+      // Excerpts of four-byte characters: 60 of them are 240 bytes, and a message may hold
+      // several.
+      {"long names of four-byte characters",
+       Replace(Replace(good, "\"Form1\",", "\"" + Repeat(kEmoji, 100) + "\","), "\"Left\"",
+               "\"" + Repeat(kEmoji, 100) + "\""),
+       "Error reading " + Repeat(kEmoji, 60) + kEllipsis + "." + Repeat(kEmoji, 20)},
+      {"a control character after four-byte text",
+       Replace(good, "\"Form1\",", "\"" + Repeat(kEmoji, 100) + "\x01\","),
+       "invalid string: control character U+0001 (SOH) must be escaped"},
   });
 }
 

@@ -15,6 +15,7 @@
 #   below, for each name); print_expected prints them as JSON for the checks that are not
 #   C++. The other variants (throwing-button, long-button-caption) are used by name.
 set(CALLFORMS_VARIANTS ${CMAKE_CURRENT_LIST_DIR})
+include(${CMAKE_CURRENT_LIST_DIR}/description_edits.cmake)
 
 # callforms_variant(<name> [EDIT <from> <to> | CONTENT <text> | NO_DESCRIPTION]
 #                   [SOURCES <file>...] [FAILS_WITH <text> | FAILS_STARTING <text>])
@@ -56,42 +57,7 @@ function(callforms_variant name)
   endif()
 endfunction()
 
-# The line and column (both from 1) at which <what> first stands in the real description.
-function(callforms_description_place what line_var column_var)
-  string(FIND "${CALLFORMS_FORM_TEXT}" "${what}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "the form description lacks ${what}")
-  endif()
-  string(SUBSTRING "${CALLFORMS_FORM_TEXT}" 0 ${at} before)
-  string(REGEX MATCHALL "\n" breaks "${before}")
-  list(LENGTH breaks line)
-  string(FIND "${before}" "\n" last_break REVERSE)
-  math(EXPR line "${line} + 1")
-  math(EXPR column "${at} - ${last_break}")
-  set(${line_var} ${line} PARENT_SCOPE)
-  set(${column_var} ${column} PARENT_SCOPE)
-endfunction()
-
-function(callforms_replace_once_text text from to output_var)
-  string(FIND "${text}" "${from}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "the form description lacks ${from}")
-  endif()
-  string(LENGTH "${from}" length)
-  math(EXPR rest "${at} + ${length}")
-  string(SUBSTRING "${text}" 0 ${at} head)
-  string(SUBSTRING "${text}" ${rest} -1 tail)
-  set(${output_var} "${head}${to}${tail}" PARENT_SCOPE)
-endfunction()
-
-function(callforms_replace_once text from to output)
-  callforms_replace_once_text("${text}" "${from}" "${to}" replaced)
-  file(CONFIGURE OUTPUT ${output} CONTENT "${replaced}" @ONLY)
-endfunction()
-
 # --- the list ---------------------------------------------------------------------
-file(READ ${CALLFORMS_FORM_DESCRIPTION} CALLFORMS_FORM_TEXT)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CALLFORMS_FORM_DESCRIPTION})
 set(CALLFORMS_START_FAILURES "")
 set(CALLFORMS_DESCRIBED_VARIANTS "")
 string(ASCII 239 191 189 replacement_character)
