@@ -32,8 +32,9 @@ TEST_F(Form, IsBuiltFromTheDescription) {
   ASSERT_EQ(window.Buttons.size(), 3u);
   for (std::size_t i = 0; i < 3; ++i) {
     const auto& b = expected::kButtons[i];
+    SCOPED_TRACE(b.Name);
     const classlib::TButton* button = Form1->*fields[i];
-    ASSERT_NE(button, nullptr) << b.Name;
+    ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->Name(), b.Name);
     EXPECT_EQ(button->Owner(), Form1);
     EXPECT_EQ(button->Caption(), b.Caption);
@@ -78,7 +79,10 @@ TEST_F(Form, ScalesToTheScreen) {
   EXPECT_EQ(window.Params.Font.Height, -10);
   EXPECT_EQ(window.Params.Bounds, Rect(expected::kFormBounds));  // the form keeps its place
   const TRect expected[] = {{20, 13, 92, 20}, {20, 46, 92, 20}, {20, 78, 92, 20}};
-  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(window.Buttons.at(i)->Params.Bounds, expected[i]);
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(expected::kButtons[i].Name);
+    EXPECT_EQ(window.Buttons.at(i)->Params.Bounds, expected[i]);
+  }
 }
 
 TEST_F(Form, MissingDescriptionIsResNotFound) {
@@ -126,15 +130,16 @@ TEST_F(Form, DamagedDescriptionsAreReadErrorsThatSayWhatAndWhere) {
        "Error reading Form1.Button1: the name is used twice"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
     Fake().Resources["TFORM1"] = c.Text;
     try {
       Application->CreateForm(Form1);
-      ADD_FAILURE() << c.What << ": no error";
+      ADD_FAILURE() << "no error";
     } catch (const classlib::EReadError& e) {
-      EXPECT_EQ(e.Message().rfind(c.Message, 0), 0u) << c.What << ": " << e.Message();
+      EXPECT_EQ(e.Message().rfind(c.Message, 0), 0u) << e.Message();
     }
-    EXPECT_EQ(Form1, nullptr) << c.What;
-    EXPECT_TRUE(Application->Components().empty()) << c.What;
+    EXPECT_EQ(Form1, nullptr);
+    EXPECT_TRUE(Application->Components().empty());
   }
 }
 

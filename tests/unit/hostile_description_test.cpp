@@ -30,7 +30,7 @@ std::string ManyKeys(std::size_t n) {
 }
 
 struct Case {
-  const char* What;
+  std::string What;
   std::string Text;
   std::string Message;  // the message holds this
 };
@@ -39,20 +39,21 @@ class HostileDescription : public classlib::testing::ProgramTest {
  protected:
   void ExpectReadErrors(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
+      SCOPED_TRACE(c.What);
       Fake().Resources["TFORM1"] = c.Text;
       try {
         Application->CreateForm(Form1);
-        ADD_FAILURE() << c.What << ": no error";
+        ADD_FAILURE() << "no error";
       } catch (const classlib::EReadError& e) {
         const std::string& m = e.Message();
-        EXPECT_EQ(m.rfind("Error reading ", 0), 0u) << c.What << ": " << m.substr(0, 400);
-        EXPECT_NE(m.find(c.Message), std::string::npos) << c.What << ": " << m.substr(0, 400);
-        EXPECT_LE(m.size(), 400u) << c.What;
-        EXPECT_TRUE(classlib::IsValidUtf8(m)) << c.What;
+        EXPECT_EQ(m.rfind("Error reading ", 0), 0u) << m.substr(0, 400);
+        EXPECT_NE(m.find(c.Message), std::string::npos) << m.substr(0, 400);
+        EXPECT_LE(m.size(), 400u);
+        EXPECT_TRUE(classlib::IsValidUtf8(m));
       }
-      EXPECT_EQ(Form1, nullptr) << c.What;
-      EXPECT_TRUE(Application->Components().empty()) << c.What;
-      EXPECT_TRUE(Fake().Forms.empty()) << c.What;
+      EXPECT_EQ(Form1, nullptr);
+      EXPECT_TRUE(Application->Components().empty());
+      EXPECT_TRUE(Fake().Forms.empty());
     }
   }
   // Whether the text builds a form, on a fresh application.
@@ -202,17 +203,18 @@ TEST_F(HostileDescription, NumbersAreReadWithinTheLimitsThatKeepEveryRectangleDr
       return std::string(good).replace(at, std::strlen(p.Stored), p.Key + std::to_string(n));
     };
     for (const int n : {p.Min, p.Max}) {
-      EXPECT_TRUE(Builds(with(n))) << p.Place << " " << n;
+      SCOPED_TRACE(std::string(p.Place) + " " + std::to_string(n));
+      EXPECT_TRUE(Builds(with(n)));
     }
     const std::string range =
         " is out of range (" + std::to_string(p.Min) + " to " + std::to_string(p.Max) + ")";
     for (const long long n :
          {static_cast<long long>(p.Min) - 1, static_cast<long long>(p.Max) + 1}) {
       refused.push_back(
-          {p.Place, with(n),
+          {std::string(p.Place) + " " + std::to_string(n), with(n),
            "Error reading " + std::string(p.Place) + ": " + std::to_string(n) + range});
     }
-    refused.push_back({p.Place, with(-2147483648LL),
+    refused.push_back({std::string(p.Place) + " -2147483648", with(-2147483648LL),
                        "Error reading " + std::string(p.Place) + ": -2147483648" + range});
   }
   refused.push_back({"past int32", Replace(good, "\"Left\": 192", "\"Left\": 2147483648"),
@@ -238,7 +240,8 @@ TEST_F(HostileDescription, NumbersWithoutALimitTakeTheirWholeRange) {
          {std::pair{"\"TabOrder\": 1", "\"TabOrder\": "},
           std::pair{"\"Color\": \"clBtnFace\"", "\"Color\": "},
           std::pair{"\"Font.Color\": \"clWindowText\"", "\"Font.Color\": "}}) {
-      EXPECT_TRUE(Builds(Replace(good, from, to + value))) << from << value;
+      SCOPED_TRACE(std::string(to) + value);
+      EXPECT_TRUE(Builds(Replace(good, from, to + value)));
     }
   }
   EXPECT_TRUE(Builds(Replace(good, "\"PixelsPerInch\": 120", "\"PixelsPerInch\": 4800")));
