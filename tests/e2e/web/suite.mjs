@@ -101,6 +101,13 @@ describe(`web page in ${browserName}`, () => {
     });
   }
 
+  caseOf('checked', 'every sequence and the close, under run-time assertions', async (page) => {
+    const ways = turns(kWays);
+    for (const spec of expected.buttons) await runSequence(page, spec, ways);
+    await page.click('section.form .close-box');
+    await waitSettled(page, 'ended');
+  });
+
   caseOf('program', 'Enter and Escape dismiss a box after a click on its backdrop', async (page) => {
     const [, spec] = expected.buttons;
     await page.click(button(spec.name));
