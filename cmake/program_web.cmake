@@ -30,7 +30,7 @@ set(CALLFORMS_WEB_LINK_OPTIONS
     # every function of the JSON reader, the C++ library and the C runtime, the wasm is
     # a fifth smaller. A function that does wait but is listed here breaks the program,
     # so a bundle built with CHECKED (under -sASSERTIONS) is there to catch it.
-    "-sASYNCIFY_REMOVE=['nlohmann::*','std::*','__cxxabiv1::*','__cxa_*','printf_core','out','pop_arg','__shgetc','operator.new*','operator.delete*']"
+    "-sASYNCIFY_REMOVE=['nlohmann::*','std::*','__cxxabiv1::*','__cxa_*','printf_core','out','pop_arg','__shgetc','operator.new*']"
     -sINVOKE_RUN=0
     -sFILESYSTEM=0
     -sDYNAMIC_EXECUTION=0
@@ -108,3 +108,9 @@ add_custom_target(callforms_web_zip
   DEPENDS callforms
   COMMENT "Writing ${_web_zip}"
   VERBATIM)
+
+# What a visitor downloads, gzipped as a server sends it, stays within 80 KiB.
+find_program(CALLFORMS_GZIP gzip NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+add_test(NAME web_bundle_size
+         COMMAND ${CMAKE_COMMAND} -DGZIP=${CALLFORMS_GZIP} -DFOLDER=${PROJECT_BINARY_DIR}/callforms
+                 -DLIMIT=81920 -P ${PROJECT_SOURCE_DIR}/cmake/web_bundle_size.cmake)
