@@ -125,6 +125,9 @@ TEST_F(HostileDescription, LongOrInvalidInputIsQuotedShortAndAsValidText) {
       {"long invalid literal", Replace(good, "192", x), "invalid literal; last read: '"},
       {"long unterminated string", Replace(good, "\"Form1\",", "\"" + x),
        "last read: '\"" + std::string(59, 'x') + kEllipsis + "'"},
+      // In a key, what the parser expected follows the token it quotes.
+      {"long key cut by a line break", Replace(good, "\"Left\"", "\"" + x),
+       "; last read: '\"" + std::string(59, 'x') + kEllipsis + "'; expected string literal"},
       {"Latin-1 in a caption", Replace(good, "\"Caption\": \"Form1\"", "\"Caption\": \"caf\xE9\""),
        "invalid string: ill-formed UTF-8 byte; last read: '\"caf" + kFffd},
       {"number past a double's range", Replace(good, "192", "1e400"),
