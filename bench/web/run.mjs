@@ -51,7 +51,10 @@ function probe() {
     }
   };
   new MutationObserver(check).observe(document, { subtree: true, childList: true, attributes: true });
-  addEventListener('click', (e) => marks.clicks.push(e.timeStamp), true);
+  // The event's time stamp is when the input came; the listener's clock is when the page
+  // got to it. The difference is the browser's, the rest the page's own work.
+  marks.clicksSeen = [];
+  addEventListener('click', (e) => { marks.clicks.push(e.timeStamp); marks.clicksSeen.push(performance.now()); }, true);
   addEventListener('keydown', (e) => { if (e.key === 'Enter') marks.keys.push(e.timeStamp); }, true);
 }
 
@@ -81,13 +84,14 @@ async function measure(browser, url) {
     await page.click('section.form [data-name="Button1"]');
     marks = await waitMarks(page, () => window.__bench.boxes.length === 1, 'box after the click');
     const click = marks.boxes[0] - marks.clicks[0];
+    const clickWork = marks.boxes[0] - marks.clicksSeen[0];
     const enters = [];
     for (let i = 1; i <= kEnters; ++i) {
       await page.keyboard.press('Enter');
       marks = await waitMarks(page, (n) => window.__bench.boxes.length === n, 'box after Enter', i + 1);
       enters.push(marks.boxes[i] - marks.keys[i - 1]);
     }
-    return { buttons, click, enter: median(enters), ...phases };
+    return { buttons, click, clickWork, enter: median(enters), ...phases };
   } finally {
     await context.close();
   }
@@ -160,6 +164,9 @@ for (const [label, key] of [['script received', 'script'], ['document parsed (DO
                             ['loop waiting (idle)', 'idle']]) {
   console.log(`| ${label} | ${cell(samples.program.map((s) => s[key]))} | ${cell(samples.bare.map((s) => s[key]))} |`);
 }
+console.log('\nOf the click to box, the page\'s own work (from its click listener to the box): ' +
+            `program ${median(samples.program.map((s) => s.clickWork)).toFixed(1)} ms, ` +
+            `bare ${median(samples.bare.map((s) => s.clickWork)).toFixed(1)} ms`);
 const total = result.files.reduce((n, f) => n + f.gzip, 0);
 console.log('\n| file | bytes | gzipped |');
 console.log('|---|---:|---:|');
