@@ -70,7 +70,8 @@ async function withPage(bundle, body, options) {
 async function runSequence(page, spec, ways, { ax = false } = {}) {
   await page.click(button(spec.name));
   for (const text of spec.shows) {
-    await waitBox(page, text);
+    const s = await waitBox(page, text);
+    assert.equal(s.boxes[0].name, expected.title, 'the box labelled by its caption');
     if (ax) await checkBoxTree(page, { text, role: 'dialog' });
     await dismiss(page, ways.next());
   }
@@ -264,6 +265,7 @@ describe(`web page in ${browserName}`, () => {
     const matches = (t) => t !== null && (failure.whole_text ? t === failure.text : t.startsWith(failure.text));
     caseOf(failure.variant, `start failure ${failure.variant}: one error box, no form, then ended`, async (page) => {
       let s = await waitBox(page, matches, { error: true });
+      assert.equal(s.boxes[0].name, expected.title, 'the box labelled by its caption');
       assert.equal(s.form, false, 'no form');
       assert.equal(s.program, 'starting');
       if (chromium) await checkBoxTree(page, { text: failure.text, role: 'alertdialog', prefix: !failure.whole_text });

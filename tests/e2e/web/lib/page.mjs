@@ -18,6 +18,7 @@ function pageState() {
       open: d.open,
       error: d.classList.contains('error'),
       text: d.querySelector('.text')?.textContent ?? null,
+      name: document.getElementById(d.getAttribute('aria-labelledby'))?.textContent ?? null,
     })),
     focus: describe(document.activeElement),
     focusInBox: document.activeElement?.closest('dialog.box[open]') !== null,
