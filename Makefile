@@ -13,9 +13,11 @@ WIN_PKGS := g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
 FUZZ_PKGS := clang libclang-rt-14-dev
 BENCH_PKGS := libbenchmark-dev valgrind xvfb xdotool
 PACKAGE_PKGS := dpkg-dev file icoutils
-# What the browser suite and the web bench run on, beside the web build itself.
-WEB_SUITE_PKGS := nodejs npm chromium firefox-esr
-WEB_PKGS := emscripten nodejs npm chromium firefox-esr
+# What the browser suite and the web bench run on, beside the web build itself. A node
+# that brings its own npm (as some machines' packages do) conflicts with Debian's npm.
+NPM_PKG := $(if $(shell command -v npm 2>/dev/null),,npm)
+WEB_SUITE_PKGS := nodejs $(NPM_PKG) chromium firefox-esr
+WEB_PKGS := emscripten $(WEB_SUITE_PKGS)
 PACKAGE_TEST_PKGS := lintian desktop-file-utils appstream unzip binutils python3 xvfb xauth xdotool \
                      x11-utils x11-xserver-utils
 
