@@ -5,8 +5,9 @@
 // density (Xft.dpi through GDK), text height by Pango's logical extents, form windows
 // (GtkWindow + GtkFixed) with push buttons, gtk_main as the loop, GtkMessageDialog.
 // Beside the Win32 backend:
-// - Icon: the .ico resource becomes the default icon of every window made afterwards;
-//   Win32 loads it at two sizes and sets it on each window.
+// - Icon: the icon's renditions at 32, 48 and 64 px, carried in the bundle as raw
+//   pixels, become the default icon list of every window made afterwards; Win32 loads
+//   the .ico at two sizes and sets it on each window.
 // - Focus chain: set explicitly in creation order, as GTK would otherwise order Tab by
 //   position; Win32's dialog manager follows creation order by itself.
 // - Frame: the window manager's frame (_NET_FRAME_EXTENTS) is taken off the size once
