@@ -57,6 +57,24 @@ function(callforms_variant name)
   endif()
 endfunction()
 
+# callforms_start_failure_resources(<name> <var>): sets <var> to the resources of that
+# start failure in a desktop suite that defines e2e_no_form_resources (the program's
+# resources without a description) and callforms_description_resources(<target>
+# <description>), which this calls for a variant of its own description.
+function(callforms_start_failure_resources name var)
+  string(MAKE_C_IDENTIFIER ${name} id)
+  set(description "${CALLFORMS_VARIANT_${id}_DESCRIPTION}")
+  if(description STREQUAL "NONE")
+    set(resources e2e_no_form_resources)
+  elseif(description STREQUAL "")
+    set(resources callforms_resources)
+  else()
+    set(resources e2e_${id}_resources)
+    callforms_description_resources(${resources} ${description})
+  endif()
+  set(${var} ${resources} PARENT_SCOPE)
+endfunction()
+
 # --- the list ---------------------------------------------------------------------
 set(CALLFORMS_START_FAILURES "")
 set(CALLFORMS_DESCRIBED_VARIANTS "")
