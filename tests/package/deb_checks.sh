@@ -44,6 +44,10 @@ $(diff <(echo "$expected") <(echo "$actual") || true)"
     done
     latest=$(gzip -dc "$root/usr/share/doc/callforms/changelog.gz" | sed -n 1p)
     [[ $latest == "callforms ($version) "* ]] || fail "the changelog's first entry is $latest"
+    # The installed program tells its version without a display.
+    answer=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/callforms" --version) ||
+      fail "callforms --version failed"
+    [ "$answer" = "callforms $version" ] || fail "callforms --version says: $answer"
     ;;
   desktop)
     entry=$root/usr/share/applications/callforms.desktop

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# zip_checks.sh CHECK ZIP VERSION: one check of the Windows zip, unpacked.
+# zip_checks.sh CHECK ZIP VERSION: one check of the Windows zip or the web zip, unpacked.
 set -euo pipefail
 
 check=$1 zip=$2 version=$3
@@ -21,6 +21,17 @@ case $check in
       fi
     done
     grep -qF "callforms $version" "$dir/README.txt" || fail "README.txt does not name version $version"
+    ;;
+  web-contents)
+    actual=$(cd "$dir" && find . -mindepth 1 | sort | tr '\n' ' ')
+    [ "$actual" = "./callforms.css ./callforms.ico ./callforms.js ./callforms.wasm ./index.html " ] ||
+      fail "the web zip holds $actual"
+    # Everything the page loads is beside it.
+    for file in $(grep -Eo '(href|src)="[^"]*"' "$dir/index.html" | cut -d'"' -f2); do
+      [ -f "$dir/$file" ] || fail "index.html loads $file, which the zip lacks"
+    done
+    [ "$(head -c4 "$dir/callforms.wasm" | od -An -tx1 | tr -d ' ')" = 0061736d ] ||
+      fail "callforms.wasm is no WebAssembly module"
     ;;
   version-resource)
     # The exe's VS_FIXEDFILEINFO, where Windows' file properties read the version.
