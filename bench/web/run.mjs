@@ -4,24 +4,27 @@
 //   node bench/web/run.mjs --program <bundle folder> [--bare <folder>] [--rounds 15]
 //                          [--browser chromium|firefox] [--zip <web zip>] [--json <file>]
 //
+// Without --bare, the bare page is made from the program's bundle (bare_bundle.mjs): the
+// same page shell, legend, stylesheet and icon, only the script swapped.
+//
 // The times are read in the page, on its own clock (performance.now(), from the start of
 // the navigation): no round trip to the driver is in them. The size is of every file in
 // the web zip if one is given, else of every file in the bundle folder.
-import { readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
 import { gzipSync } from 'node:zlib';
 
 import { launch } from '../../tests/e2e/web/lib/browser.mjs';
+import { makeBareBundle } from './bare_bundle.mjs';
 import { zipEntries } from './zip_entries.mjs';
 import { serve } from '../../tests/e2e/web/lib/server.mjs';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
 const { values } = parseArgs({
   options: {
     program: { type: 'string' },
-    bare: { type: 'string', default: path.join(here, 'bare') },
+    bare: { type: 'string' },
     rounds: { type: 'string', default: '15' },
     browser: { type: 'string', default: 'chromium' },
     json: { type: 'string' },
@@ -119,9 +122,11 @@ function gzippedSizes(folder, zip) {
   return files.sort((a, b) => b.gzip - a.gzip);
 }
 
+const scratch = values.bare ? null : mkdtempSync(path.join(tmpdir(), 'callforms-bare-'));
+const bareFolder = values.bare ?? makeBareBundle(values.program, scratch);
 const browser = await launch(values.browser);
 const program = await serve(values.program);
-const bare = await serve(values.bare);
+const bare = await serve(bareFolder);
 const samples = { program: [], bare: [] };
 const version = await browser.version();
 try {
@@ -136,6 +141,7 @@ try {
   await browser.close();
   await program.close();
   await bare.close();
+  if (scratch) rmSync(scratch, { recursive: true, force: true });
 }
 
 const rows = [

@@ -1,112 +1,144 @@
-// The bare page: the program's DOM and its one-box-at-a-time sequences in plain script,
-// as the yardstick for the program's page.
+// The bare page: the program's DOM, focus and one-box-at-a-time sequences in plain script,
+// as the yardstick for the program's page. It runs in the program bundle's own page shell
+// and stylesheet (bench/web/bare_bundle.mjs swaps only the script), and builds what the
+// program builds in the same order, so that what differs is the program's wasm and glue.
 'use strict';
 
 const root = document.documentElement;
 const designPpi = 120;
 const designFontHeight = -13;
 const designTextHeight = 16;
+const clientColor = '#f0f0f0';
 const buttons = [
   { name: 'Button1', caption: 'Bez szablonow', bounds: [24, 16, 113, 25], first: 1, last: 9 },
   { name: 'Button2', caption: 'Z szablonami', bounds: [24, 56, 113, 25], first: 10, last: 12 },
   { name: 'Button3', caption: '__closure', bounds: [24, 96, 113, 25], first: 14, last: 15 },
 ];
+const formSize = [870, 640];
 
 function mulDiv(a, b, c) {
   const q = Math.floor((Math.abs(a * b) + Math.floor(Math.abs(c) / 2)) / Math.abs(c));
   return (a * b < 0) !== (c < 0) ? -q : q;
 }
 
-let nextId = 0;
-function element(tag, props = {}, ...children) {
+function make(tag, className, text) {
   const e = document.createElement(tag);
-  for (const [k, v] of Object.entries(props)) {
-    if (k === 'class') e.className = v;
-    else if (k === 'text') e.textContent = v;
-    else e.setAttribute(k, v);
-  }
-  e.append(...children);
+  if (className) e.className = className;
+  if (text !== undefined) e.textContent = text;
   return e;
 }
 
-function captionBar(text) {
-  const id = `caption-${++nextId}`;
-  const close = element('button', { type: 'button', class: 'close-box', 'aria-label': 'Close' });
-  const bar = element('div', { class: 'caption-bar' }, element('span', { class: 'caption', id, text }), close);
-  return { bar, close, id };
+function captionBar(id, caption, withIcon) {
+  const bar = make('div', 'caption-bar');
+  if (withIcon) {
+    const icon = make('img', 'icon');
+    icon.src = 'callforms.ico';
+    icon.alt = '';
+    bar.append(icon);
+  }
+  const text = make('span', 'caption', caption);
+  text.id = id;
+  const close = make('button', 'close-box');
+  close.type = 'button';
+  close.setAttribute('aria-label', 'Close');
+  bar.append(text, close);
+  return { bar, close };
 }
 
+function place(e, [left, top, width, height]) {
+  Object.assign(e.style, { left: `${left}px`, top: `${top}px`, width: `${width}px`, height: `${height}px` });
+}
+
+let boxes = 0;
 function showBox(text) {
   return new Promise((resolve) => {
-    const { bar, close, id } = captionBar('callforms');
-    const textId = `text-${++nextId}`;
-    const ok = element('button', { type: 'button', class: 'ok', text: 'OK' });
-    const dialog = element('dialog', { class: 'box', 'aria-labelledby': id, 'aria-describedby': textId },
-                           bar, element('p', { class: 'text', id: textId, text }), ok);
-    const dismiss = () => dialog.close();
+    const n = ++boxes;
+    const box = make('dialog', 'box');
+    box.setAttribute('aria-labelledby', `box-caption-${n}`);
+    box.setAttribute('aria-describedby', `box-text-${n}`);
+    const top = captionBar(`box-caption-${n}`, 'callforms', false);
+    const message = make('p', 'text', text);
+    message.id = `box-text-${n}`;
+    const ok = make('button', 'ok', 'OK');
+    ok.type = 'button';
+    box.append(top.bar, message, ok);
+
+    const dismiss = () => box.close();
     ok.addEventListener('click', dismiss);
-    close.addEventListener('click', dismiss);
-    dialog.addEventListener('cancel', (event) => { event.preventDefault(); dismiss(); });
-    dialog.addEventListener('keydown', (event) => {
-      if (event.key === 'Enter' || event.key === 'Escape') {
-        event.preventDefault();
+    top.close.addEventListener('click', dismiss);
+    box.addEventListener('keydown', (e) => {
+      if (e.key === 'Escape' || (e.key === 'Enter' && e.target === box)) {
+        e.preventDefault();
         dismiss();
-      } else if (event.key === 'Tab') {
-        event.preventDefault();
-        (document.activeElement === ok ? close : ok).focus();
+      } else if (e.key === 'Tab') {
+        e.preventDefault();
+        const at = document.activeElement;
+        const toClose = at === ok || (at !== top.close && !e.shiftKey);
+        (toClose ? top.close : ok).focus();
       }
     });
-    dialog.addEventListener('close', () => { dialog.remove(); resolve(); }, { once: true });
-    document.body.append(dialog);
-    dialog.showModal();
+    const back = document.activeElement;
+    box.addEventListener('close', () => {
+      box.remove();
+      if (back && back.isConnected) back.focus({ preventScroll: true });
+      resolve();
+    });
+    document.body.append(box);
+    box.showModal();
     ok.focus();
   });
 }
 
 let running = false;
-async function run(button, spec) {
+async function run(spec) {
   if (running) return;
   running = true;
   root.dataset.program = 'busy';
   for (let v = spec.first; v <= spec.last; ++v) await showBox(String(v));
-  button.focus();
   running = false;
   if (root.dataset.program === 'busy') root.dataset.program = 'idle';
 }
 
-function measureLine(font) {
-  const probe = element("span", { text: "Wg" });
-  probe.style.font = font;
-  probe.style.position = 'absolute';
-  probe.style.visibility = 'hidden';
+function lineHeight(font) {
+  const probe = make('div', '', 'Wg');
+  Object.assign(probe.style, { position: 'absolute', visibility: 'hidden', whiteSpace: 'pre', lineHeight: 'normal', font });
   document.body.append(probe);
-  const height = Math.round(probe.getBoundingClientRect().height);
+  const height = probe.getBoundingClientRect().height;
   probe.remove();
-  return height;
+  return Math.round(height);
 }
 
 function build() {
-  const fontPx = -mulDiv(designFontHeight, 96, designPpi);
-  const font = `${fontPx}px "MS Sans Serif", sans-serif`;
-  const measured = measureLine(font);
-  const { bar, close, id } = captionBar('Form1');
-  const client = element('div', { class: 'client' });
-  client.style.font = font;
-  const form = element('section', { class: 'form', 'data-name': 'Form1', 'aria-labelledby': id }, bar, client);
+  const font = `${-mulDiv(designFontHeight, 96, designPpi)}px "MS Sans Serif", sans-serif`;
+  const measured = lineHeight(font);
+  const form = make('section', 'form');
+  form.dataset.name = 'Form1';
+  form.setAttribute('aria-labelledby', 'caption-1');
+  form.hidden = true;
+  form.style.width = `${formSize[0]}px`;
+  form.style.height = `${formSize[1]}px`;
+  const top = captionBar('caption-1', 'Form1', true);
+  const client = make('div', 'client');
+  client.style.backgroundColor = clientColor;
+  form.append(top.bar, client);
+  document.getElementById('desktop').append(form);
+  document.title = 'Form1';
+  Object.assign(client.style, { font, textDecoration: 'none', color: '#000000' });
   for (const spec of buttons) {
-    const b = element('button', { type: 'button', class: 'control', 'data-name': spec.name, text: spec.caption });
-    const [left, top, width, height] = spec.bounds.map((v) => measured === designTextHeight ? v : mulDiv(v, measured, designTextHeight));
-    Object.assign(b.style, { left: `${left}px`, top: `${top}px`, width: `${width}px`, height: `${height}px` });
-    b.addEventListener('click', () => run(b, spec));
+    const b = make('button', 'control', spec.caption);
+    b.type = 'button';
+    b.dataset.name = spec.name;
+    place(b, spec.bounds.map((v) => (measured === designTextHeight ? v : mulDiv(v, measured, designTextHeight))));
+    b.addEventListener('click', () => run(spec));
     client.append(b);
   }
-  close.addEventListener('click', () => {
+  top.close.addEventListener('click', () => {
     if (running) return;
     form.remove();
     root.dataset.program = 'ended';
   });
-  document.getElementById('desktop').append(form);
-  document.title = 'Form1';
+  form.hidden = false;
+  client.querySelector('.control').focus({ preventScroll: true });
   root.dataset.program = 'idle';
 }
 

@@ -1,0 +1,33 @@
+// The bare page as a bundle folder, made from a program bundle: its own index.html (the
+// legend and all), stylesheet and icon, with only the script swapped for bare/bare.js and
+// the wasm's preload dropped, so that the two pages differ in the program's wasm and glue.
+//
+//   node bench/web/bare_bundle.mjs <program bundle folder> <output folder>
+import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const loader = '<script src="callforms.js" defer></script>';
+
+export function makeBareBundle(program, output) {
+  let page = readFileSync(path.join(program, 'index.html'), 'utf8');
+  if (page.split(loader).length !== 2) throw new Error(`${program}/index.html has no single ${loader}`);
+  page = page.replace(loader, '<script src="bare.js" defer></script>')
+    .replace(/^<link rel="preload" href="callforms\.wasm"[^>]*>\n/m, '');
+  if (/callforms\.(js|wasm)/.test(page)) throw new Error(`${program}/index.html loads more of the program than the bare page swaps`);
+  mkdirSync(output, { recursive: true });
+  writeFileSync(path.join(output, 'index.html'), page);
+  for (const file of ['callforms.css', 'callforms.ico']) copyFileSync(path.join(program, file), path.join(output, file));
+  copyFileSync(path.join(here, 'bare', 'bare.js'), path.join(output, 'bare.js'));
+  return output;
+}
+
+if (import.meta.url === pathToFileURL(process.argv[1] ?? '').href) {
+  const [program, output] = process.argv.slice(2);
+  if (!program || !output) {
+    process.stderr.write('usage: bare_bundle.mjs <program bundle folder> <output folder>\n');
+    process.exit(2);
+  }
+  makeBareBundle(program, output);
+}
