@@ -26,11 +26,16 @@ set(CALLFORMS_WEB_LINK_OPTIONS
     -sASYNCIFY
     "-sASYNCIFY_IMPORTS=['callforms_page_next_event','callforms_page_show_box']"
     -sASYNCIFY_STACK_SIZE=16384
-    # Library code never waits for the page: without the suspend-and-resume code in
-    # every function of the JSON reader, the C++ library and the C runtime, the wasm is
-    # a fifth smaller. A function that does wait but is listed here breaks the program,
-    # so a bundle built with CHECKED (under -sASSERTIONS) is there to catch it.
-    "-sASYNCIFY_REMOVE=['nlohmann::*','std::*','__cxxabiv1::*','__cxa_*','printf_core','out','pop_arg','__shgetc','operator.new*']"
+    # Library code never waits for the page, nor does reading the description and laying
+    # out the form (all of it done before the loop first waits, and left by a throw before
+    # any error box): never_waits.txt lists the JSON library, the C++ library, the C
+    # runtime, the reader and the page's own builders, whose suspend-and-resume code would
+    # make the wasm twice as big and its start slower. A function that does wait but
+    # is listed there breaks the program, so a bundle built with CHECKED (under
+    # -sASSERTIONS) is there to catch it. One demangled name pattern a line; a template's
+    # name starts with its return type, "byn$mgfn-shared$" names the optimiser's merged
+    # functions.
+    -sASYNCIFY_REMOVE=@${CALLFORMS_WEB_DIR}/never_waits.txt
     -sINVOKE_RUN=0
     -sFILESYSTEM=0
     -sDYNAMIC_EXECUTION=0
@@ -71,7 +76,7 @@ function(callforms_add_web_page name description)
     target_link_options(${name} PRIVATE -sASSERTIONS=1)
   endif()
   set_target_properties(${name} PROPERTIES OUTPUT_NAME callforms RUNTIME_OUTPUT_DIRECTORY ${bundle}
-                        LINK_DEPENDS ${CALLFORMS_WEB_DIR}/page.js)
+                        LINK_DEPENDS "${CALLFORMS_WEB_DIR}/page.js;${CALLFORMS_WEB_DIR}/never_waits.txt")
 
   set(files ${bundle}/index.html ${bundle}/callforms.css ${bundle}/callforms.ico)
   add_custom_command(

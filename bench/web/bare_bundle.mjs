@@ -8,11 +8,13 @@ import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const loader = '<script src="callforms.js" defer></script>';
+// The program's loader is async (the wasm compiles while the page is laid out); the bare
+// script needs the parsed document, as a plain page's script does, so it is deferred.
+const loader = /<script src="callforms\.js"( async| defer)*><\/script>/;
 
 export function makeBareBundle(program, output) {
   let page = readFileSync(path.join(program, 'index.html'), 'utf8');
-  if (page.split(loader).length !== 2) throw new Error(`${program}/index.html has no single ${loader}`);
+  if ((page.match(new RegExp(loader, 'g')) ?? []).length !== 1) throw new Error(`${program}/index.html has no single loader script`);
   page = page.replace(loader, '<script src="bare.js" defer></script>')
     .replace(/^<link rel="preload" href="callforms\.wasm"[^>]*>\n/m, '');
   if (/callforms\.(js|wasm)/.test(page)) throw new Error(`${program}/index.html loads more of the program than the bare page swaps`);

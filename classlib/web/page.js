@@ -13,12 +13,16 @@ mergeInto(LibraryManager.library, {
       document.documentElement.dataset.program = state;
     },
     // The program runs from here rather than from the loader, so that the page knows
-    // when its main routine has returned, boxes and all.
+    // when its main routine has returned, boxes and all. The loader is an async script,
+    // so that the wasm compiles while the page is still parsed and laid out; the program
+    // itself waits for the whole document.
     start: function () {
       CallformsPage.elements = new Map();
       Module['onRuntimeInitialized'] = function () {
         var done = function () { CallformsPage.setState('ended'); };
-        ccall('main', 'number', [], [], { async: true }).then(done, done);
+        var main = function () { ccall('main', 'number', [], [], { async: true }).then(done, done); };
+        if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', main, { once: true });
+        else main();
       };
     },
     post: function (id) {
