@@ -90,11 +90,11 @@ function showBox(text) {
 }
 
 let running = false;
-async function run(spec) {
+async function run(row) {
   if (running) return;
   running = true;
   root.dataset.program = 'busy';
-  for (let v = spec.first; v <= spec.last; ++v) await showBox(String(v));
+  for (let v = row.first; v <= row.last; ++v) await showBox(String(v));
   running = false;
   if (root.dataset.program === 'busy') root.dataset.program = 'idle';
 }
@@ -124,12 +124,12 @@ function build() {
   document.getElementById('desktop').append(form);
   document.title = 'Form1';
   Object.assign(client.style, { font, textDecoration: 'none', color: '#000000' });
-  for (const spec of buttons) {
-    const b = make('button', 'control', spec.caption);
+  for (const row of buttons) {
+    const b = make('button', 'control', row.caption);
     b.type = 'button';
-    b.dataset.name = spec.name;
-    place(b, spec.bounds.map((v) => (measured === designTextHeight ? v : mulDiv(v, measured, designTextHeight))));
-    b.addEventListener('click', () => run(spec));
+    b.dataset.name = row.name;
+    place(b, row.bounds.map((v) => (measured === designTextHeight ? v : mulDiv(v, measured, designTextHeight))));
+    b.addEventListener('click', () => run(row));
     client.append(b);
   }
   top.close.addEventListener('click', () => {

@@ -67,16 +67,16 @@ async function withPage(bundle, body, options) {
 
 // One click's whole sequence: each box in turn, with the focus on its OK, dismissed by the
 // next way of ways; then the loop waits, no box is left and the clicked button has the focus.
-async function runSequence(page, spec, ways, { ax = false } = {}) {
-  await page.click(button(spec.name));
-  for (const text of spec.shows) {
+async function runSequence(page, expectedButton, ways, { ax = false } = {}) {
+  await page.click(button(expectedButton.name));
+  for (const text of expectedButton.shows) {
     const s = await waitBox(page, text);
     assert.equal(s.boxes[0].name, expected.title, 'the box labelled by its caption');
     if (ax) await checkBoxTree(page, { text, role: 'dialog' });
     await dismiss(page, ways.next());
   }
   const s = await waitSettled(page);
-  assert.equal(s.focus, spec.name, 'the focus back on the clicked button');
+  assert.equal(s.focus, expectedButton.name, 'the focus back on the clicked button');
 }
 
 function turns(ways) {
@@ -98,21 +98,21 @@ describe(`web page in ${browserName}`, () => {
     caseOf('program', `every sequence, each box dismissed by ${way}`, async (page) => {
       // The accessibility tree of every box, once, in the browser that has it.
       const ax = chromium && way === 'ok';
-      for (const spec of expected.buttons) await runSequence(page, spec, turns([way]), { ax });
+      for (const expectedButton of expected.buttons) await runSequence(page, expectedButton, turns([way]), { ax });
     });
   }
 
   caseOf('checked', 'every sequence and the close, under run-time assertions', async (page) => {
     const ways = turns(kWays);
-    for (const spec of expected.buttons) await runSequence(page, spec, ways);
+    for (const expectedButton of expected.buttons) await runSequence(page, expectedButton, ways);
     await page.click('section.form .close-box');
     await waitSettled(page, 'ended');
   });
 
   caseOf('program', 'Enter and Escape dismiss a box after a click on its backdrop', async (page) => {
-    const [, spec] = expected.buttons;
-    await page.click(button(spec.name));
-    const [first, second, ...rest] = spec.shows;
+    const [, expectedButton] = expected.buttons;
+    await page.click(button(expectedButton.name));
+    const [first, second, ...rest] = expectedButton.shows;
     for (const [text, key] of [[first, 'Enter'], [second, 'Escape']]) {
       await waitBox(page, text);
       await page.mouse.click(5, 5);  // the backdrop
