@@ -15,23 +15,27 @@ TPlatform& Platform() {
 namespace web {
 
 namespace {
+
 constexpr int kCssPixelsPerInch = 96;
+
+const TLinkedResource* FindLinked(std::string_view name) {
+  for (const TLinkedResource& resource : LinkedResources()) {
+    if (resource.Name == name) return &resource;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::optional<std::string> TWebPlatform::FindResource(std::string_view name) {
-  for (const TLinkedResource& resource : LinkedResources()) {
-    if (resource.Name == name) {
-      return std::string(reinterpret_cast<const char*>(resource.Data), resource.Size);
-    }
-  }
-  return std::nullopt;
+  const TLinkedResource* resource = FindLinked(name);
+  if (resource == nullptr) return std::nullopt;
+  return std::string(reinterpret_cast<const char*>(resource->Data), resource->Size);
 }
 
 // The bytes stay unused: the page shows the icon from its own copy of the file.
 void TWebPlatform::LoadApplicationIcon(std::string_view name) {
-  for (const TLinkedResource& resource : LinkedResources()) {
-    if (resource.Name == name) callforms_page_use_icon();
-  }
+  if (FindLinked(name) != nullptr) callforms_page_use_icon();
 }
 
 // The loader's name stands for the program file's.
