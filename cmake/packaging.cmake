@@ -13,7 +13,7 @@ set(staged ${CMAKE_BINARY_DIR}/packaging)
 
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VENDOR "The callforms authors")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "shows the results of fifteen ways to call a C++ function")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "shows the results of fourteen ways to call a C++ function")
 set(CPACK_OUTPUT_FILE_PREFIX ${CALLFORMS_DIST_DIR})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
