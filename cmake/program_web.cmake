@@ -44,7 +44,7 @@ set(CALLFORMS_WEB_LINK_OPTIONS
     -sSUPPORT_ERRNO=0
     -sTEXTDECODER=2
     -sWASM_BIGINT
-    "-sINCOMING_MODULE_JS_API=['onRuntimeInitialized']"
+    "-sINCOMING_MODULE_JS_API=['onRuntimeInitialized','instantiateWasm']"
     "SHELL:--js-library ${CALLFORMS_WEB_DIR}/page.js")
 
 # callforms_add_web_page(<name> <description>|NONE [CHECKED] [SOURCES ...]): the program,
