@@ -97,6 +97,8 @@ endfunction()
 callforms_add_web_page(callforms ${CALLFORMS_FORM_DESCRIPTION})
 callforms_add_web_page(callforms_checked ${CALLFORMS_FORM_DESCRIPTION} CHECKED)
 
+# The browsers' driver, for the browser suite and the web bench alike.
+add_subdirectory(tools/browser)
 if(CALLFORMS_E2E AND EXISTS ${PROJECT_SOURCE_DIR}/tests/e2e/web/CMakeLists.txt)
   add_subdirectory(tests/e2e/web)
 endif()

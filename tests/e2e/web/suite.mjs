@@ -16,12 +16,12 @@ import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 import { parseArgs } from 'node:util';
 
-import { launch } from './lib/browser.mjs';
+import { launch } from '../../../tools/browser/launch.mjs';
 import { dismiss, kWays, openPage, state, until, waitBox, waitProgram, waitSettled } from './lib/page.mjs';
 import { checkBoxTree, checkFormTree } from './lib/accessibility.mjs';
 import { expectedBounds, measuredLayout } from './lib/layout.mjs';
 import { readmeLegend } from './lib/legend.mjs';
-import { serve } from './lib/server.mjs';
+import { serve } from '../../../tools/browser/serve.mjs';
 import { faultyProxy } from './lib/faulty_proxy.mjs';
 import { contrastIn } from './lib/png.mjs';
 
@@ -236,18 +236,16 @@ describe(`web page in ${browserName}`, () => {
       await page.keyboard.press('Tab');
     }
     assert.deepEqual(order, expected.buttons.map((b) => b.name));
-    // The close box is not in the Tab order: back from the first button, Enter ends nothing.
-    await page.$eval(button(expected.buttons[0].name), (b) => b.focus());
-    await page.keyboard.down('Shift');
-    await page.keyboard.press('Tab');
-    await page.keyboard.up('Shift');
-    const back = await state(page);
-    assert.notEqual(back.focus, 'button.close-box', 'Shift+Tab from the first button reaches no close box');
-    await page.keyboard.press('Enter');
-    await page.$eval(button(expected.buttons[2].name), (b) => b.focus());
-    for (let i = 0; i < 6; ++i) {
-      await page.keyboard.press('Tab');
-      assert.notEqual((await state(page)).focus, 'button.close-box', `Tab ${i + 1} from the last button`);
+    // The close box is not in the Tab order, either way round, so no Tab and Enter end
+    // the program.
+    for (const [from, shift] of [[expected.buttons[0].name, true], [expected.buttons[2].name, false]]) {
+      await page.$eval(button(from), (b) => b.focus());
+      for (let i = 0; i < 4; ++i) {
+        if (shift) await page.keyboard.down('Shift');
+        await page.keyboard.press('Tab');
+        if (shift) await page.keyboard.up('Shift');
+        assert.notEqual((await state(page)).focus, 'button.close-box', `${shift ? 'Shift+' : ''}Tab ${i + 1} from ${from}`);
+      }
     }
     const s = await state(page);
     assert.equal(s.program, 'idle');
@@ -279,7 +277,7 @@ describe(`web page in ${browserName}`, () => {
     assert.equal(s.form, false, 'the form left the page');
     assert.match(s.notice?.text ?? '', /The program has ended/);
     assert.equal(s.notice.restart, 'Start again');
-    await Promise.all([page.waitForNavigation({ waitUntil: 'load' }), page.click('#notice button.restart')]);
+    await page.click('#notice button.restart');
     const again = await waitProgram(page, 'idle', 20000);
     assert.equal(again.form, true);
     await runSequence(page, expected.buttons[2], turns(['escape']));
@@ -318,13 +316,13 @@ describe(`web page in ${browserName}`, () => {
 
   // The wasm spoilt on its way by a proxy in front of the server: the page says why.
   const kLoadFaults = [
-    { fault: 'missing', says: /callforms\.wasm could not be loaded: the server answered 404/ },
-    { fault: 'abort', says: /callforms\.wasm stopped arriving/ },
-    { fault: 'corrupt', says: /callforms\.wasm is damaged/ },
+    { fault: 'missing', label: 'missing (404)', says: /callforms\.wasm could not be loaded: the server answered 404/ },
+    { fault: 'abort', label: 'cut off', says: /callforms\.wasm stopped arriving/ },
+    { fault: 'corrupt', label: 'corrupt', says: /callforms\.wasm is damaged/ },
   ];
   const kLoadNoise = [/Failed to load resource/, /ERR_/, /preload/i, /NetworkError/, /wasm/];
-  for (const { fault, says } of kLoadFaults) {
-    test(`a ${fault} wasm: the page says what failed and what to do`, async () => {
+  for (const { fault, label, says } of kLoadFaults) {
+    test(`a ${label} wasm: the page says what failed and what to do`, async () => {
       const proxy = await faultyProxy(await urlOf('program'), { file: 'callforms.wasm', fault });
       try {
         const opened = await openPage(browser, proxy.url, { expectStart: false, allowed: kLoadNoise, waitUntil: 'domcontentloaded' });

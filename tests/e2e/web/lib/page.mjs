@@ -47,8 +47,14 @@ export async function until(page, what, check, timeout = kStepDeadline) {
   const deadline = Date.now() + timeout;
   let last;
   for (;;) {
-    last = await state(page);
-    if (check(last)) return last;
+    try {
+      last = await state(page);
+    } catch (e) {
+      // A navigation (the page's own reload) leaves nothing to read until it is done.
+      if (!/context|navigat|detached|destroyed/i.test(e.message)) throw e;
+      last = null;
+    }
+    if (last && check(last)) return last;
     if (Date.now() > deadline) {
       assert.fail(`waited ${timeout} ms for ${what}; the page shows ${JSON.stringify(last)}`);
     }
