@@ -364,7 +364,7 @@ describe(`web page in ${browserName}`, () => {
   });
 
   chromiumCase('program', 'a blocked loader: the page says so after a while', async (page) => {
-    const s = await until(page, 'the stalled notice', (st) => /callforms\.js, has not started/.test(st.notice?.text ?? ''));
+    const s = await until(page, 'the stalled notice', (st) => /loader has not started/.test(st.notice?.text ?? ''));
     assert.equal(s.program, 'starting');
   }, {
     expectStart: false, allowed: kLoadNoise,
