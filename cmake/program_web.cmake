@@ -44,7 +44,7 @@ set(CALLFORMS_WEB_LINK_OPTIONS
     -sSUPPORT_ERRNO=0
     -sTEXTDECODER=2
     -sWASM_BIGINT
-    "-sINCOMING_MODULE_JS_API=['onRuntimeInitialized']"
+    "-sINCOMING_MODULE_JS_API=['onRuntimeInitialized','instantiateWasm']"
     "SHELL:--js-library ${CALLFORMS_WEB_DIR}/page.js")
 
 # callforms_add_web_page(<name> <description>|NONE [CHECKED] [SOURCES ...]): the program,
@@ -97,6 +97,8 @@ endfunction()
 callforms_add_web_page(callforms ${CALLFORMS_FORM_DESCRIPTION})
 callforms_add_web_page(callforms_checked ${CALLFORMS_FORM_DESCRIPTION} CHECKED)
 
+# The browsers' driver, for the browser suite and the web bench alike.
+add_subdirectory(tools/browser)
 if(CALLFORMS_E2E AND EXISTS ${PROJECT_SOURCE_DIR}/tests/e2e/web/CMakeLists.txt)
   add_subdirectory(tests/e2e/web)
 endif()
