@@ -15,7 +15,9 @@ namespace callforms::bench {
 
 namespace {
 
-static_assert(sizeof(TIntClosure) == 16 && std::is_trivially_copyable_v<TIntClosure>);
+// Two words: the object and the thunk (16 bytes on x86-64, 8 on wasm32).
+static_assert(sizeof(TIntClosure) == 2 * sizeof(void*) &&
+              std::is_trivially_copyable_v<TIntClosure>);
 
 // The optimiser forgets what it knew of a value in memory: every step loads its callable
 // and its object afresh, as a call through a stored value does, so no call is folded
