@@ -7,11 +7,12 @@
 //   node bench/call_forms_wasm/run.mjs --build <dir with call_forms_wasm*.js>
 //        [--runs 5] [--rounds 15] [--batch-ms 20] [--engines node,chromium,firefox,jsc]
 //        [--native <call_forms_bench>] [--chart docs/call-forms-wasm.svg] [--json <file>]
+//   node bench/call_forms_wasm/run.mjs --from <file written by --json> [--chart ...]
 //
 // --native adds the x86-64 column from the native bench (Google Benchmark, medians).
 // CALLFORMS_WEB_MODULES names another puppeteer-core's node_modules for the browsers.
 import { spawnSync } from 'node:child_process';
-import { writeFileSync } from 'node:fs';
+import { readFileSync, writeFileSync } from 'node:fs';
 import { loadavg } from 'node:os';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
@@ -29,11 +30,10 @@ const { values } = parseArgs({
     native: { type: 'string' },
     chart: { type: 'string' },
     json: { type: 'string' },
+    from: { type: 'string' },
   },
 });
-if (!values.build) throw new Error('--build <folder of call_forms_wasm.js> is needed');
-// The bench's build installs puppeteer-core beside the scripts.
-process.env.CALLFORMS_WEB_MODULES ??= path.join(values.build, 'driver', 'node_modules');
+if (!values.build && !values.from) throw new Error('--build <folder of call_forms_wasm.js> is needed');
 
 const kBuilds = [
   { id: 'wasm_eh', script: 'call_forms_wasm.js', name: "wasm's own exceptions" },
@@ -69,24 +69,31 @@ function nativeRatios(binary) {
   return Object.fromEntries(Object.entries(medians).map(([id, t]) => [id, t / medians.raw_method]));
 }
 
-const engines = values.engines.split(',');
-for (const engine of engines) if (!kEngines[engine]) throw new Error(`unknown engine ${engine}`);
-const args = [values.rounds, values['batch-ms']];
-const results = { runs: Number(values.runs), load: [], builds: {} };
-for (const build of kBuilds) {
-  results.builds[build.id] = {};
-  for (const engine of engines) {
-    const runs = [];
-    for (let i = 0; i < results.runs; ++i) {
-      results.load.push(loadavg()[0]);
-      runs.push(parse(await kEngines[engine].run(path.join(values.build, build.script), args)));
-      process.stderr.write(`${build.id} ${engine} run ${i + 1}/${results.runs}\n`);
+async function measure() {
+  // The bench's build installs puppeteer-core beside the scripts.
+  process.env.CALLFORMS_WEB_MODULES ??= path.join(values.build, 'driver', 'node_modules');
+  const engines = values.engines.split(',');
+  for (const engine of engines) if (!kEngines[engine]) throw new Error(`unknown engine ${engine}`);
+  const args = [values.rounds, values['batch-ms']];
+  const results = { runs: Number(values.runs), load: [], builds: {} };
+  for (const build of kBuilds) {
+    results.builds[build.id] = {};
+    for (const engine of engines) {
+      const runs = [];
+      for (let i = 0; i < results.runs; ++i) {
+        results.load.push(loadavg()[0]);
+        runs.push(parse(await kEngines[engine].run(path.join(values.build, build.script), args)));
+        process.stderr.write(`${build.id} ${engine} run ${i + 1}/${results.runs}\n`);
+      }
+      results.builds[build.id][engine] = runs;
     }
-    results.builds[build.id][engine] = runs;
   }
+  results.native = values.native ? nativeRatios(values.native) : null;
+  return results;
 }
-const native = values.native ? nativeRatios(values.native) : null;
 
+const results = values.from ? JSON.parse(readFileSync(values.from, 'utf8')) : await measure();
+const { native } = results;
 for (const build of kBuilds) {
   console.log(`\n### ${build.name}\n`);
   console.log(table(results.builds[build.id], native));
@@ -97,4 +104,4 @@ if (values.chart) {
   writeFileSync(values.chart, chart(kBuilds.map((b) => ({ ...b, engines: results.builds[b.id] })), native));
   console.log(`chart: ${values.chart}`);
 }
-if (values.json) writeFileSync(values.json, JSON.stringify({ ...results, native }, null, 1));
+if (values.json) writeFileSync(values.json, JSON.stringify(results, null, 1));
