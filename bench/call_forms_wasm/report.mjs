@@ -67,7 +67,9 @@ export function chart(builds, native) {
   const series = [...(native ? ['x86'] : []), ...Object.keys(builds[0].engines)];
   const bar = 4;
   const rowH = series.length * bar + 8;
-  const [labelW, panelW, gap, top] = [300, 300, 50, 86];
+  // Past the axis, each engine's median is written beside the row, one column apiece.
+  const overW = 30;
+  const [labelW, panelW, gap, top] = [300, 300, 20 + overW * series.length, 90];
   const summaries = builds.map((b) => summarise(b.engines));
   const rows = summaries[0];
   const width = labelW + builds.length * (panelW + gap) + 20;
@@ -90,7 +92,7 @@ export function chart(builds, native) {
   summaries.forEach((summary, p) => {
     const x0 = labelW + p * (panelW + gap);
     const x = (ratio) => (x0 + (panelW * Math.min(ratio, axisMax)) / axisMax).toFixed(1);
-    out.push(text(x0, top - 24, builds[p].name, ' font-weight="bold"'));
+    out.push(text(x0, top - 30, builds[p].name, ' font-weight="bold"'));
     for (let tick = 0; tick <= axisMax; ++tick) {
       out.push(line(x(tick), top - 6, x(tick), bottom, tick === 1 ? '#999' : '#ddd'));
       if (tick > 0) out.push(text(x(tick), top - 9, `${tick}×`, ' font-size="10" text-anchor="middle"'));
@@ -101,7 +103,10 @@ export function chart(builds, native) {
         const cell = s === 'x86' ? { median: native[row.id], min: 0, max: 0 } : row.cells[s];
         out.push(rect(x0, y, (x(cell.median) - x0).toFixed(1), bar - 0.5, kColours[s]));
         if (cell.max > cell.min && cell.min < axisMax) out.push(line(x(cell.min), y + bar / 2, x(cell.max), y + bar / 2, 'black'));
-        if (cell.median > axisMax) out.push(text(Number(x(axisMax)) + 3, y + bar, cell.median.toFixed(1), ' font-size="9"'));
+        if (cell.median > axisMax) {
+          const over = ` font-size="10" fill="${kColours[s]}" font-weight="bold"`;
+          out.push(text(Number(x(axisMax)) + 4 + k * overW, top + i * rowH + rowH / 2 + 4, cell.median.toFixed(1), over));
+        }
       });
     });
   });
@@ -109,7 +114,7 @@ export function chart(builds, native) {
     const label = row.shows === '-' ? row.label : `${row.shows}  ${row.label}`;
     out.push(text(labelW - 10, top + i * rowH + rowH / 2 + 4, label, ' text-anchor="end"'));
   });
-  out.push(text(10, height - 24, 'The line through a bar spans the runs. Past 4× the bar stops and its median is written beside it.',
+  out.push(text(10, height - 24, 'The line through a bar spans the runs. Past 4× the bars stop and their medians are written beside them.',
                 ' fill="#555"'));
   out.push(text(10, height - 8, 'Every row includes the loop and the call of the sink (first row). '
                 + 'wasm: em++ 3.1.6, -O3, no link-time inlining.', ' fill="#555"'));
