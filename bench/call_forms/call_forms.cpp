@@ -1,9 +1,11 @@
 #include "bench/call_forms/call_forms.h"
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <type_traits>
 
+#include "bench/call_forms/sink.h"
 #include "bench/call_forms/virtual_echo.h"
 #include "callees/callee.h"
 #include "callees/invokers.h"
@@ -244,5 +246,12 @@ constexpr TCallForm kForms[] = {
 }  // namespace
 
 std::span<const TCallForm> CallForms() { return kForms; }
+
+bool ShowsWhatItShould(const TCallForm& form, std::int64_t steps) {
+  form.Run(steps);
+  if (LastShown() == form.Expected) return true;
+  std::fprintf(stderr, "%s shows %d, not %d\n", form.Id, LastShown(), form.Expected);
+  return false;
+}
 
 }  // namespace callforms::bench

@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "bench/call_forms/call_forms.h"
-#include "bench/call_forms/sink.h"
 
 namespace {
 
@@ -67,14 +66,6 @@ std::int64_t Calibrate(const TCallForm& form, double batchMs) {
   }
 }
 
-bool ShowsWhatItShould(const TCallForm& form) {
-  form.Run(kFirstBatch);
-  if (callforms::bench::LastShown() == form.Expected) return true;
-  std::fprintf(stderr, "%s shows %d, not %d\n", form.Id, callforms::bench::LastShown(),
-               form.Expected);
-  return false;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,7 +74,8 @@ int main(int argc, char** argv) {
   const std::span<const TCallForm> forms = callforms::bench::CallForms();
 
   bool ok = true;
-  for (const TCallForm& form : forms) ok = ShowsWhatItShould(form) && ok;
+  for (const TCallForm& form : forms)
+    ok = callforms::bench::ShowsWhatItShould(form, kFirstBatch) && ok;
   const auto raw = std::find_if(forms.begin(), forms.end(), [](const TCallForm& form) {
     return std::string_view(form.Id) == "raw_method";
   });
