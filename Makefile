@@ -23,7 +23,7 @@ PACKAGE_TEST_PKGS := lintian desktop-file-utils appstream unzip binutils python3
 
 .PHONY: run run-windows run-web check test test-linux test-asan test-windows test-web test-fuzz \
         test-package package \
-        bench bench-startup bench-web clean
+        bench bench-startup bench-web bench-wasm clean
 
 run:
 	@$(ENSURE) $(BUILD_PKGS) $(GTK_PKGS)
@@ -121,6 +121,17 @@ bench-web:
 	cmake --build --preset web -j $(JOBS) --target callforms callforms_browser_driver
 	CALLFORMS_WEB_MODULES=build/web/tools/browser/driver/node_modules \
 	  node bench/web/run.mjs --program build/web/callforms --rounds 21
+
+# What each call form costs in wasm, in node, Chromium, Firefox and JavaScriptCore's shell;
+# beside x86-64 once `make bench` has built the native bench.
+NATIVE_CALL_FORMS := build/bench/bench/call_forms/call_forms_bench
+bench-wasm:
+	@$(ENSURE) $(BUILD_PKGS) emscripten $(WEB_SUITE_PKGS) libjavascriptcoregtk-4.0-bin
+	cmake --preset bench-wasm
+	cmake --build --preset bench-wasm -j $(JOBS)
+	node bench/call_forms_wasm/run.mjs --build build/bench-wasm/bench/call_forms_wasm \
+	  --chart docs/call-forms-wasm.svg --json build/bench-wasm/call-forms-wasm.json \
+	  $(if $(wildcard $(NATIVE_CALL_FORMS)),--native $(NATIVE_CALL_FORMS))
 
 clean:
 	rm -rf build dist
