@@ -1,5 +1,4 @@
-# The Linux program: the GTK 3 backend, its resources as a GResource bundle, and the
-# end-to-end suite under Xvfb.
+# The Linux program: the GTK 3 backend with its resources as a GResource bundle.
 enable_language(C)  # glib-compile-resources writes C
 
 find_package(PkgConfig REQUIRED)
@@ -35,9 +34,44 @@ function(callforms_add_gresource target xml)
   target_link_libraries(${target} PRIVATE PkgConfig::GTK3)
 endfunction()
 
-callforms_add_gresource(callforms_resources ${PROJECT_SOURCE_DIR}/forms/callforms.gresource.xml
-                        SOURCEDIRS ${PROJECT_SOURCE_DIR}/forms)
-callforms_add_program(callforms classlib_gtk SOURCES $<TARGET_OBJECTS:callforms_resources>)
+set(CALLFORMS_GTK_RESOURCES ${PROJECT_SOURCE_DIR}/forms/callforms.gresource.xml)
+file(READ ${CALLFORMS_GTK_RESOURCES} CALLFORMS_GTK_RESOURCES_TEXT)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CALLFORMS_GTK_RESOURCES})
+
+# callforms_add_gtk_program(<name> DESCRIPTION <file>|NONE [SOURCES ...]): the program, or a
+# test variant of it built from the same sources plus the given ones, with the program's
+# resources and <file> as TFORM1 (NONE: the program has no description).
+function(callforms_add_gtk_program name)
+  cmake_parse_arguments(PARSE_ARGV 1 P "" "DESCRIPTION" "SOURCES")
+  if(NOT DEFINED P_DESCRIPTION)
+    message(FATAL_ERROR "callforms_add_gtk_program(${name}): DESCRIPTION <file>|NONE is needed")
+  endif()
+  set(forms ${PROJECT_SOURCE_DIR}/forms)
+  if(P_DESCRIPTION STREQUAL CALLFORMS_FORM_DESCRIPTION)
+    # The program's own resources, bundled once for every program that has them.
+    set(resources callforms_resources)
+    if(NOT TARGET callforms_resources)
+      callforms_add_gresource(callforms_resources ${CALLFORMS_GTK_RESOURCES} SOURCEDIRS ${forms})
+    endif()
+  else()
+    set(resources ${name}_resources)
+    set(entry "")
+    set(dirs)
+    if(NOT P_DESCRIPTION STREQUAL "NONE")
+      cmake_path(GET P_DESCRIPTION FILENAME file)
+      cmake_path(GET P_DESCRIPTION PARENT_PATH dirs)
+      set(entry "<file alias=\"TFORM1\">${file}</file>")
+    endif()
+    string(REGEX REPLACE "<file alias=\"TFORM1\">[^<]*</file>" "${entry}" xml_text
+           "${CALLFORMS_GTK_RESOURCES_TEXT}")
+    set(xml ${CMAKE_CURRENT_BINARY_DIR}/${resources}.gresource.xml)
+    file(CONFIGURE OUTPUT ${xml} CONTENT "${xml_text}" @ONLY)
+    callforms_add_gresource(${resources} ${xml} SOURCEDIRS ${dirs} ${forms})
+  endif()
+  callforms_add_program(${name} classlib_gtk SOURCES $<TARGET_OBJECTS:${resources}> ${P_SOURCES})
+endfunction()
+
+callforms_add_gtk_program(callforms DESCRIPTION ${CALLFORMS_FORM_DESCRIPTION})
 # The C++ runtime linked in: loading and relocating libstdc++.so costs more start-up
 # time and resident memory than the few parts the program uses. The sanitizers bring
 # their own runtime and want the shared one; the Debian package uses the system's, so
@@ -45,8 +79,3 @@ callforms_add_program(callforms classlib_gtk SOURCES $<TARGET_OBJECTS:callforms_
 if(NOT CALLFORMS_SANITIZE AND NOT CALLFORMS_PACKAGE)
   target_link_options(callforms PRIVATE -static-libstdc++ -static-libgcc)
 endif()
-
-if(CALLFORMS_E2E)
-  add_subdirectory(tests/e2e/gtk)
-endif()
-add_subdirectory(tests/unit/gtk)

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# zip_checks.sh CHECK ZIP VERSION: one check of the Windows zip or the web zip, unpacked.
+# zip_checks.sh CHECK ZIP VERSION [FILE...]: one check of the Windows zip or the web zip,
+# unpacked. web-contents takes the files the zip must hold, exactly.
 set -euo pipefail
 
 check=$1 zip=$2 version=$3
+shift 3
 [ -f "$zip" ] || { echo "no zip $zip: run make package first" >&2; exit 1; }
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
@@ -24,8 +26,8 @@ case $check in
     ;;
   web-contents)
     actual=$(cd "$dir" && find . -mindepth 1 | sort | tr '\n' ' ')
-    [ "$actual" = "./callforms.css ./callforms.ico ./callforms.js ./callforms.wasm ./index.html " ] ||
-      fail "the web zip holds $actual"
+    expected=$(printf './%s\n' "$@" | sort | tr '\n' ' ')
+    [ $# -gt 0 ] && [ "$actual" = "$expected" ] || fail "the web zip holds $actual, not $expected"
     # Everything the page loads is beside it.
     for file in $(grep -Eo '(href|src)="[^"]*"' "$dir/index.html" | cut -d'"' -f2); do
       [ -f "$dir/$file" ] || fail "index.html loads $file, which the zip lacks"
