@@ -19,7 +19,7 @@ endforeach()
 file(MAKE_DIRECTORY ${_web_zip_folder})
 add_custom_target(callforms_web_zip
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CALLFORMS_DIST_DIR}
-  COMMAND ${CMAKE_COMMAND} -E copy ${CALLFORMS_WEB_ZIP_FILES} ${_web_zip_folder}
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CALLFORMS_WEB_ZIP_FILES} ${_web_zip_folder}
   COMMAND ${CMAKE_COMMAND} -E rm -f ${_web_zip}
   COMMAND ${CMAKE_COMMAND} -E tar cf ${_web_zip} --format=zip ${_web_zip_names}
   WORKING_DIRECTORY ${_web_zip_folder}

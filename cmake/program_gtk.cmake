@@ -34,39 +34,19 @@ function(callforms_add_gresource target xml)
   target_link_libraries(${target} PRIVATE PkgConfig::GTK3)
 endfunction()
 
-set(CALLFORMS_GTK_RESOURCES ${PROJECT_SOURCE_DIR}/forms/callforms.gresource.xml)
-file(READ ${CALLFORMS_GTK_RESOURCES} CALLFORMS_GTK_RESOURCES_TEXT)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CALLFORMS_GTK_RESOURCES})
+include(${PROJECT_SOURCE_DIR}/cmake/program_resources.cmake)
 
 # callforms_add_gtk_program(<name> DESCRIPTION <file>|NONE [SOURCES ...]): the program, or a
 # test variant of it built from the same sources plus the given ones, with the program's
 # resources and <file> as TFORM1 (NONE: the program has no description).
 function(callforms_add_gtk_program name)
   cmake_parse_arguments(PARSE_ARGV 1 P "" "DESCRIPTION" "SOURCES")
-  if(NOT DEFINED P_DESCRIPTION)
-    message(FATAL_ERROR "callforms_add_gtk_program(${name}): DESCRIPTION <file>|NONE is needed")
-  endif()
-  set(forms ${PROJECT_SOURCE_DIR}/forms)
-  if(P_DESCRIPTION STREQUAL CALLFORMS_FORM_DESCRIPTION)
-    # The program's own resources, bundled once for every program that has them.
-    set(resources callforms_resources)
-    if(NOT TARGET callforms_resources)
-      callforms_add_gresource(callforms_resources ${CALLFORMS_GTK_RESOURCES} SOURCEDIRS ${forms})
-    endif()
-  else()
-    set(resources ${name}_resources)
-    set(entry "")
-    set(dirs)
-    if(NOT P_DESCRIPTION STREQUAL "NONE")
-      cmake_path(GET P_DESCRIPTION FILENAME file)
-      cmake_path(GET P_DESCRIPTION PARENT_PATH dirs)
-      set(entry "<file alias=\"TFORM1\">${file}</file>")
-    endif()
-    string(REGEX REPLACE "<file alias=\"TFORM1\">[^<]*</file>" "${entry}" xml_text
-           "${CALLFORMS_GTK_RESOURCES_TEXT}")
-    set(xml ${CMAKE_CURRENT_BINARY_DIR}/${resources}.gresource.xml)
-    file(CONFIGURE OUTPUT ${xml} CONTENT "${xml_text}" @ONLY)
-    callforms_add_gresource(${resources} ${xml} SOURCEDIRS ${dirs} ${forms})
+  callforms_program_resources(resources ${name} "${P_DESCRIPTION}"
+                              ${PROJECT_SOURCE_DIR}/forms/callforms.gresource.xml
+                              "<file alias=\"TFORM1\">[^<]*</file>"
+                              "<file alias=\"TFORM1\">@FILE@</file>")
+  if(resources_LIST)
+    callforms_add_gresource(${resources} ${resources_LIST} SOURCEDIRS ${PROJECT_SOURCE_DIR}/forms)
   endif()
   callforms_add_program(${name} classlib_gtk SOURCES $<TARGET_OBJECTS:${resources}> ${P_SOURCES})
 endfunction()

@@ -28,38 +28,22 @@ function(callforms_add_resources target script)
     "${R_DEPENDS};${PROJECT_SOURCE_DIR}/forms/program_info.rc;${PROJECT_SOURCE_DIR}/forms/callforms.manifest;${PROJECT_BINARY_DIR}/generated/callforms_version.h")
 endfunction()
 
-set(CALLFORMS_WIN32_RESOURCES ${PROJECT_SOURCE_DIR}/forms/callforms.rc)
-file(READ ${CALLFORMS_WIN32_RESOURCES} CALLFORMS_WIN32_RESOURCES_TEXT)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CALLFORMS_WIN32_RESOURCES})
+include(${PROJECT_SOURCE_DIR}/cmake/program_resources.cmake)
 
 # callforms_add_win32_program(<name> DESCRIPTION <file>|NONE [SOURCES ...]): the program, or
 # a test variant of it built from the same sources plus the given ones, with the program's
 # resources and <file> as TFORM1 (NONE: the program has no description).
 function(callforms_add_win32_program name)
   cmake_parse_arguments(PARSE_ARGV 1 P "" "DESCRIPTION" "SOURCES")
-  if(NOT DEFINED P_DESCRIPTION)
-    message(FATAL_ERROR "callforms_add_win32_program(${name}): DESCRIPTION <file>|NONE is needed")
-  endif()
-  if(P_DESCRIPTION STREQUAL CALLFORMS_FORM_DESCRIPTION)
-    # The program's own resources, compiled once for every program that has them.
-    set(resources callforms_resources)
-    if(NOT TARGET callforms_resources)
-      callforms_add_resources(callforms_resources ${CALLFORMS_WIN32_RESOURCES}
-                              DEPENDS ${CALLFORMS_FORM_DESCRIPTION} ${CALLFORMS_MAIN_ICON})
-    endif()
-  else()
-    set(resources ${name}_resources)
-    set(entry "")
+  callforms_program_resources(resources ${name} "${P_DESCRIPTION}"
+                              ${PROJECT_SOURCE_DIR}/forms/callforms.rc
+                              "TFORM1 RCDATA \"[^\"]*\"" "TFORM1 RCDATA \"@FILE@\"")
+  if(resources_LIST)
     set(depends ${CALLFORMS_MAIN_ICON})
     if(NOT P_DESCRIPTION STREQUAL "NONE")
-      set(entry "TFORM1 RCDATA \"${P_DESCRIPTION}\"")
       list(APPEND depends ${P_DESCRIPTION})
     endif()
-    string(REGEX REPLACE "TFORM1 RCDATA \"[^\"]*\"" "${entry}" script_text
-           "${CALLFORMS_WIN32_RESOURCES_TEXT}")
-    set(script ${CMAKE_CURRENT_BINARY_DIR}/${resources}.rc)
-    file(CONFIGURE OUTPUT ${script} CONTENT "${script_text}" @ONLY)
-    callforms_add_resources(${resources} ${script} DEPENDS ${depends})
+    callforms_add_resources(${resources} ${resources_LIST} DEPENDS ${depends})
   endif()
   callforms_add_program(${name} classlib_win32 SOURCES $<TARGET_OBJECTS:${resources}> ${P_SOURCES})
   target_link_options(${name} PRIVATE -s)
