@@ -44,7 +44,7 @@ set(CALLFORMS_WEB_LINK_OPTIONS
     -sSUPPORT_ERRNO=0
     -sTEXTDECODER=2
     -sWASM_BIGINT
-    "-sINCOMING_MODULE_JS_API=['onRuntimeInitialized']"
+    "-sINCOMING_MODULE_JS_API=['onRuntimeInitialized','instantiateWasm']"
     "SHELL:--js-library ${CALLFORMS_WEB_DIR}/page.js")
 
 include(${PROJECT_SOURCE_DIR}/cmake/web_bundle.cmake)
@@ -117,3 +117,6 @@ endfunction()
 
 callforms_add_web_page(callforms DESCRIPTION ${CALLFORMS_FORM_DESCRIPTION})
 callforms_add_web_page(callforms_checked DESCRIPTION ${CALLFORMS_FORM_DESCRIPTION} CHECKED)
+
+# The browsers' driver, for the browser suite and the web bench alike.
+add_subdirectory(tools/browser)
