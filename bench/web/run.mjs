@@ -17,7 +17,7 @@ import { parseArgs } from 'node:util';
 import { gzipSync } from 'node:zlib';
 
 import { launch } from '../../tools/browser/launch.mjs';
-import { makeBareBundle } from './bare_bundle.mjs';
+import { bundle, makeBareBundle } from './bare_bundle.mjs';
 import { zipEntries } from './zip_entries.mjs';
 import { serve } from '../../tools/browser/serve.mjs';
 
@@ -177,5 +177,5 @@ const total = result.files.reduce((n, f) => n + f.gzip, 0);
 console.log('\n| file | bytes | gzipped |');
 console.log('|---|---:|---:|');
 for (const f of result.files) console.log(`| ${f.file} | ${f.raw} | ${f.gzip} |`);
-console.log(`| all | ${result.files.reduce((n, f) => n + f.raw, 0)} | ${total} (${(total / 1024).toFixed(1)} KiB; goal at most 80 KiB: ${total <= 80 * 1024 ? 'met' : 'missed'}) |`);
+console.log(`| all | ${result.files.reduce((n, f) => n + f.raw, 0)} | ${total} (${(total / 1024).toFixed(1)} KiB; goal at most ${bundle.maxGzippedBytes / 1024} KiB: ${total <= bundle.maxGzippedBytes ? 'met' : 'missed'}) |`);
 if (values.json) writeFileSync(values.json, JSON.stringify({ ...result, samples }, null, 2));
