@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import {
-  appendFileSync, mkdirSync, mkdtempSync, rmSync, symlinkSync, truncateSync, utimesSync, writeFileSync,
+  appendFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync, truncateSync, utimesSync, writeFileSync,
 } from 'node:fs';
 import { Agent, request } from 'node:http';
 import { connect } from 'node:net';
@@ -123,6 +123,11 @@ describe('the module', () => {
       assert.ok(CSP.split('; ').includes(directive), directive);
     }
     assert.equal(POLICY_HEADERS['Content-Security-Policy'], CSP);
+  });
+
+  test('is the policy the README quotes', () => {
+    const readme = readFileSync(new URL('../../../README.md', import.meta.url), 'utf8').replace(/\s+/g, ' ');
+    assert.ok(readme.includes(`Content-Security-Policy: ${CSP}`));
   });
 
   test('starts no server when imported', () => {
@@ -350,22 +355,29 @@ describe('a folder that changes while it is served', () => {
       }`, { eval: true, workerData: { site, top, millis: kMillis } });
     const swapped = new Promise((resolve, reject) => { swapper.on('exit', resolve); swapper.on('error', reject); });
     const agent = new Agent({ keepAlive: true, maxSockets: 8 });
-    const seen = { inside: 0, secret: 0, other: 0 };
+    const seen = { inside: 0, secret: 0, notFound: 0, other: 0, failed: 0 };
     let running = true;
     swapped.finally(() => { running = false; });
     const client = async (target) => {
       while (running) {
-        const r = await fetchRaw('GET', target, {}, agent);
-        if (r.body === 'inside') seen.inside += 1;
-        else if (r.body.includes('secret')) seen.secret += 1;
-        else seen.other += 1;
+        try {
+          const r = await fetchRaw('GET', target, {}, agent);
+          if (r.body === 'inside') seen.inside += 1;
+          else if (r.body.includes('secret')) seen.secret += 1;
+          else if (r.status === 404) seen.notFound += 1;
+          else seen.other += 1;
+        } catch {
+          seen.failed += 1;
+        }
       }
     };
     await Promise.all([...Array(4)].flatMap(() => [client('/swap.txt'), client('/dir/x.txt')]));
     await swapped;
     agent.destroy();
-    assert.equal(seen.secret, 0, `served from outside: ${JSON.stringify(seen)}`);
-    assert.ok(seen.inside > 0, `nothing served from inside: ${JSON.stringify(seen)}`);
+    const counts = JSON.stringify(seen);
+    assert.equal(seen.secret, 0, `served from outside: ${counts}`);
+    assert.equal(seen.failed + seen.other, 0, `answered with neither the file nor 404: ${counts}`);
+    assert.ok(seen.inside > 0, `nothing served from inside: ${counts}`);
   });
 });
 
