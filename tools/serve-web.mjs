@@ -10,6 +10,7 @@
 import { createServer, STATUS_CODES } from 'node:http';
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
+import { createHash } from 'node:crypto';
 import { constants, realpathSync } from 'node:fs';
 import { open, readlink, realpath, stat } from 'node:fs/promises';
 import path from 'node:path';
@@ -49,7 +50,7 @@ const kCompressLimit = 4 * 1024 * 1024;
 const kChunk = 64 * 1024;
 
 // Brotli at quality 5 is near gzip's speed and still smaller; 11 would take half a second
-// for the wasm on every request. Precompressed siblings may hold the slow, small form.
+// for the wasm. Precompressed siblings may hold that slow, small form.
 const ENCODINGS = {
   br: {
     suffix: '.br',
@@ -205,6 +206,23 @@ function acceptedEncodings(header) {
   return Object.keys(ENCODINGS).filter((e) => (weights.get(e) ?? weights.get('*') ?? 0) > 0);
 }
 
+// The compressed forms of recently sent files, by their content, so that a reload
+// compresses nothing again. Time stamps would not do: two writes in one clock tick leave
+// the same ones. The oldest go first beyond the bound.
+const kCacheBytes = 16 * 1024 * 1024;
+const compressed = new Map();
+let compressedBytes = 0;
+
+function remember(key, buffer) {
+  compressed.set(key, buffer);
+  compressedBytes += buffer.length;
+  for (const [oldKey, old] of compressed) {
+    if (compressedBytes <= kCacheBytes) break;
+    compressed.delete(oldKey);
+    compressedBytes -= old.length;
+  }
+}
+
 // A precompressed sibling, opened under the same rule, if it is at least as new as the file.
 async function openSibling(root, found, encoding) {
   const sibling = await openInside(root, found.real + ENCODINGS[encoding].suffix);
@@ -226,8 +244,13 @@ async function chooseBody(root, found, ext, acceptEncoding) {
   const [encoding] = acceptedEncodings(acceptEncoding);
   if (encoding === undefined || size === 0 || size > kCompressLimit) return plain;
   const raw = await readExactly(found.handle, size);
+  const key = `${encoding}:${createHash('sha256').update(raw).digest('base64')}`;
+  const cached = compressed.get(key);
+  if (cached !== undefined) return { encoding, buffer: cached };
   const packed = await ENCODINGS[encoding].compress(raw, ENCODINGS[encoding].options(size));
-  return packed.length < size ? { encoding, buffer: packed } : { encoding: null, buffer: raw };
+  if (packed.length >= size) return { encoding: null, buffer: raw };
+  remember(key, packed);
+  return { encoding, buffer: packed };
 }
 
 function sendStatus(res, code, extra = {}) {

@@ -260,6 +260,17 @@ describe('compression', () => {
     }
   });
 
+  test('sends a file changed in place as it is now, not as it was compressed before', async () => {
+    const file = path.join(site, 'changes.js');
+    for (const text of [kScript, kScript.toUpperCase(), kScript]) {
+      writeFileSync(file, text);  // the same length each time
+      for (const encoding of ['br', 'gzip']) {
+        const r = await fetchRaw('GET', '/changes.js', { 'Accept-Encoding': encoding });
+        assert.equal(decoders[encoding](r.bytes).toString(), text, encoding);
+      }
+    }
+  });
+
   test('HEAD gives the length GET sends, and images and large files go as they are', async () => {
     for (const encoding of ['br', 'gzip']) {
       const get = await fetchRaw('GET', '/script.js', { 'Accept-Encoding': encoding });
