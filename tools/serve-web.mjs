@@ -45,8 +45,8 @@ const MIME = {
 // PNG is compressed already; everything else here shrinks.
 const COMPRESSIBLE = new Set(['.html', '.js', '.mjs', '.css', '.wasm', '.ico', '.svg', '.json', '.txt', '.map']);
 // A file is compressed in memory, whole, so only files up to this size are; the bundle's
-// largest is a few hundred KB.
-const kCompressLimit = 4 * 1024 * 1024;
+// largest is under 200 KB.
+const kCompressLimit = 1024 * 1024;
 const kChunk = 64 * 1024;
 
 // Brotli at quality 5 is near gzip's speed and still smaller; 11 would take half a second

@@ -41,7 +41,7 @@ before(async () => {
   writeFileSync(path.join(site, 'sub', '..'.repeat(3)), 'six dots');
   writeFileSync(path.join(site, 'script.js'), kScript);
   writeFileSync(path.join(site, 'image.png'), kScript);
-  writeFileSync(path.join(site, 'large.txt'), Buffer.alloc(5 * 1024 * 1024, 'x'));
+  writeFileSync(path.join(site, 'large.txt'), Buffer.alloc(2 * 1024 * 1024, 'x'));
   writeFileSync(path.join(top, 'secret.txt'), 'secret');
   symlinkSync(path.join(top, 'secret.txt'), path.join(site, 'out.txt'));
   symlinkSync(top, path.join(site, 'up'));
