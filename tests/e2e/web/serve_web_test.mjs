@@ -46,6 +46,9 @@ before(async () => {
   symlinkSync(path.join(top, 'secret.txt'), path.join(site, 'out.txt'));
   symlinkSync(top, path.join(site, 'up'));
   symlinkSync(path.join(site, 'callforms.css'), path.join(site, 'in.css'));
+  symlinkSync('sub', path.join(site, 'alias'));
+  // Opening a FIFO waits for a writer unless the server takes care not to.
+  assert.equal(spawnSync('mkfifo', [path.join(site, 'fifo')]).status, 0);
   server = await serve(site);
   host = new URL(server.url).host;
 });
@@ -153,7 +156,9 @@ describe('what it serves', () => {
       ['/callforms.css', 'text/css; charset=utf-8', 'p{}'],
       ['/callforms.ico', 'image/x-icon', null],
       ['/sub/', 'text/html; charset=utf-8', '<p>sub'],
-      ['/in.css', 'text/css; charset=utf-8', 'p{}'],  // a link that stays inside
+      // Links that stay inside, to a file and on the path.
+      ['/in.css', 'text/css; charset=utf-8', 'p{}'],
+      ['/alias/', 'text/html; charset=utf-8', '<p>sub'],
       // Names that only begin with dots are names, not steps up.
       ['/..foo.txt', 'text/plain; charset=utf-8', 'two dots'],
       ['/%2e%2efoo.txt', 'text/plain; charset=utf-8', 'two dots'],
@@ -175,7 +180,7 @@ describe('what it serves', () => {
   test('refuses paths out of the folder and what is not there', async () => {
     const refused = ['/../secret.txt', '/sub/../../secret.txt', '/%2e%2e/secret.txt', '/sub%2f..%2f..%2fsecret.txt',
                      '/..%5csecret.txt', '/out.txt', '/up/secret.txt', '/index.html%00', '/%zz', '/missing.js',
-                     '/./index.html', '/..', '/sub/..'];
+                     '/./index.html', '/..', '/sub/..', '/fifo'];
     for (const target of refused) {
       const r = await fetchRaw('GET', target);
       assert.equal(r.status, 404, target);
