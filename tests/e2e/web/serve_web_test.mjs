@@ -130,7 +130,7 @@ describe('the module', () => {
 
   test('is the policy the README quotes', () => {
     const readme = readFileSync(new URL('../../../README.md', import.meta.url), 'utf8').replace(/\s+/g, ' ');
-    assert.ok(readme.includes(`Content-Security-Policy: ${CSP}`));
+    assert.ok(readme.includes(`\`Content-Security-Policy: ${CSP}\``));
   });
 
   test('starts no server when imported', () => {
