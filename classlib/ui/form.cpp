@@ -34,8 +34,15 @@ constexpr std::array<TNamedValue, 4> kFontStyles{{
     {"fsStrikeOut", fsStrikeOut},
 }};
 
+// A name from the table, an RGB value or a system colour of Win32's table.
 TColor ReadColor(const TPropertyValue& value) {
-  return static_cast<TColor>(ReadNamedValue(value, kColors));
+  const std::int32_t number = ReadNamedValue(value, kColors);
+  const auto color = static_cast<TColor>(number);
+  if (IsSystemColor(color) && !SystemColorOf(color)) {
+    throw EReadError(IntToStr(number) + " is not a colour (Win32 has no system colour " +
+                     IntToStr(static_cast<std::int32_t>(color & ~clSystemColor)) + ")");
+  }
+  return color;
 }
 
 TFontStyles ReadStyles(const TPropertyValue& value) {

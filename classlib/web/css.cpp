@@ -1,22 +1,56 @@
 #include "classlib/web/css.h"
 
-#include <array>
-#include <cstdio>
-
 namespace classlib::web {
 
 namespace {
 
-// COLOR_WINDOWTEXT and COLOR_BTNFACE; any other index draws as the button face.
-constexpr TColor kWindowText = 0x000000;
-constexpr TColor kButtonFace = 0xF0F0F0;
-
-std::string Hex(TColor bgr) {
-  std::array<char, 8> text{};
-  std::snprintf(text.data(), text.size(), "#%02x%02x%02x", static_cast<unsigned>(bgr & 0xFF),
-                static_cast<unsigned>((bgr >> 8) & 0xFF),
-                static_cast<unsigned>((bgr >> 16) & 0xFF));
-  return text.data();
+// CSS's system colour of the same meaning, or null where CSS has none and Windows'
+// default stands in. The browser resolves these to its own colours, and to the user's
+// under forced colours.
+const char* CssSystemColor(TSystemColor color) {
+  using S = TSystemColor;
+  switch (color) {
+    case S::Window:
+      return "Canvas";
+    case S::WindowText:
+    case S::MenuText:
+      return "CanvasText";
+    case S::Highlight:
+    case S::MenuHighlight:
+      return "Highlight";
+    case S::HighlightText:
+      return "HighlightText";
+    case S::BtnFace:
+      return "ButtonFace";
+    case S::BtnText:
+      return "ButtonText";
+    case S::GrayText:
+      return "GrayText";
+    case S::HotLight:
+      return "LinkText";
+    case S::ScrollBar:
+    case S::Background:
+    case S::ActiveCaption:
+    case S::InactiveCaption:
+    case S::Menu:
+    case S::WindowFrame:
+    case S::CaptionText:
+    case S::ActiveBorder:
+    case S::InactiveBorder:
+    case S::AppWorkspace:
+    case S::BtnShadow:
+    case S::InactiveCaptionText:
+    case S::BtnHighlight:
+    case S::DarkShadow3D:
+    case S::Light3D:
+    case S::InfoText:
+    case S::InfoBk:
+    case S::GradientActiveCaption:
+    case S::GradientInactiveCaption:
+    case S::MenuBar:
+      break;
+  }
+  return nullptr;
 }
 
 // A CSS string: quotes and backslashes escaped, line breaks as escapes.
@@ -37,13 +71,7 @@ std::string Quoted(const std::string& s) {
 
 }  // namespace
 
-std::string CssColor(TColor color) {
-  if (IsSystemColor(color)) {
-    return Hex(SystemColorIndex(color) == SystemColorIndex(clWindowText) ? kWindowText
-                                                                         : kButtonFace);
-  }
-  return Hex(color);
-}
+std::string CssColor(TColor color) { return classlib::CssColor(color, &CssSystemColor); }
 
 std::string CssFont(const TFontParams& font, int emPixels) {
   std::string css;
