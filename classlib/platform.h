@@ -2,7 +2,7 @@
 
 // The one seam between the class library and a windowing toolkit. Exactly one backend
 // (win32/, gtk/, web/, or the tests' fake) is linked into a program and defines
-// Platform() and AnswerCommandLine().
+// Platform(), and AnswerCommandLine() where the program reads its command line.
 // Backend headers stay out of this file and of everything that includes it.
 
 #include <memory>
@@ -98,11 +98,11 @@ TPlatform& Platform();
 
 // The program's command line as main got it (arguments[0] is the program itself),
 // answered before Platform() is first used and before anything opens a display: the
-// backend takes its toolkit's options out and answers the rest by its own usage text. A
-// backend whose program takes no arguments answers Run whatever it is given. Where the
+// backend takes its toolkit's options out and answers the rest by its own usage text, or
+// answers Run to anything where its program takes no arguments (the web). Where the
 // program is to run, the backend has made ready what Platform() needs, or refuses when it
-// cannot (GTK without a display).
-TCommandLineAnswer AnswerCommandLine(std::span<char* const> arguments,
-                                     const TProgramInfo& program);
+// cannot (GTK without a display). The Windows program ignores its command line: its
+// backend has no such call.
+TCommandLineAnswer AnswerCommandLine(std::span<char* const> arguments, const TProgramInfo& program);
 
 }  // namespace classlib

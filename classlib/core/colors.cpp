@@ -49,7 +49,7 @@ constexpr std::array<TSystemColorRow, 30> kSystemColors{{
     {TSystemColor::MenuBar, Rgb(240, 240, 240)},
 }};
 
-constexpr TColor kLastIndex = 30;
+constexpr TColor kLastIndex = static_cast<TColor>(TSystemColor::MenuBar);
 constexpr TColor kMissingIndex = 25;
 
 // The row of an index, found without a search: indices below the missing one stand at
@@ -64,15 +64,9 @@ constexpr bool RowsStandAtTheirIndex() {
   return true;
 }
 static_assert(RowsStandAtTheirIndex());
+static_assert(!SystemColorOf(clSystemColor | kMissingIndex));
 
 }  // namespace
-
-std::optional<TSystemColor> SystemColorOf(TColor c) {
-  if (!IsSystemColor(c)) return std::nullopt;
-  const TColor index = c & ~clSystemColor;
-  if (index > kLastIndex || index == kMissingIndex) return std::nullopt;
-  return static_cast<TSystemColor>(index);
-}
 
 TColor WindowsDefault(TSystemColor color) {
   return kSystemColors[RowOf(static_cast<TColor>(color))].Default;

@@ -55,7 +55,15 @@ inline constexpr bool IsSystemColor(TColor c) { return (c & clSystemColor) != 0;
 
 // The system colour that c names; nothing for an RGB colour, and nothing for a system
 // colour past the table, which is no colour at all.
-std::optional<TSystemColor> SystemColorOf(TColor c);
+inline constexpr std::optional<TSystemColor> SystemColorOf(TColor c) {
+  constexpr TColor kLast = static_cast<TColor>(TSystemColor::MenuBar);
+  constexpr TColor kMissing = 25;
+  const TColor index = c & ~clSystemColor;
+  if (!IsSystemColor(c) || index > kLast || index == kMissing) return std::nullopt;
+  return static_cast<TSystemColor>(index);
+}
+
+// The rest is for backends whose toolkit has colours of its own (colors.cpp).
 
 // The colour Windows 10 gives a system colour by default, as 0x00BBGGRR: what a backend
 // shows where its toolkit has no colour of that meaning.

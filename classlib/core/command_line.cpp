@@ -12,9 +12,9 @@ TCommandLineAnswer AnswerHelpAndVersion(std::span<char* const> arguments,
       continue;
     }
     const std::string name(program.Name);
-    return {TCommandLineAnswer::Refuse, 2,
-            name + ": unknown argument '" + std::string(argument) + "'; see '" + name +
-                " --help'\n"};
+    return {
+        TCommandLineAnswer::Refuse, 2,
+        name + ": unknown argument '" + std::string(argument) + "'; see '" + name + " --help'\n"};
   }
   if (answer == "--help") return {TCommandLineAnswer::Print, 0, std::string(usage)};
   return {TCommandLineAnswer::Print, 0,

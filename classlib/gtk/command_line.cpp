@@ -10,8 +10,8 @@ namespace classlib {
 namespace {
 
 std::string Usage(const TProgramInfo& program) {
-  return "Usage: " + std::string(program.Name) +
-         " [--help | --version] [GTK option...]\n" + std::string(program.Summary) +
+  return "Usage: " + std::string(program.Name) + " [--help | --version] [GTK option...]\n" +
+         std::string(program.Summary) +
          "\n"
          "  --help     print this help and exit\n"
          "  --version  print the version and exit\n"

@@ -1,7 +1,5 @@
 #include "classlib/ui/application.h"
 
-#include <cstdio>
-
 #include "classlib/core/native_guard.h"
 #include "classlib/platform.h"
 #include "classlib/ui/default_title.h"
@@ -15,14 +13,6 @@ TApplication::TApplication() : TComponent(nullptr) { Platform().SetApplicationIc
 TApplication::~TApplication() {
   FMainForm = nullptr;
   DestroyComponents();
-}
-
-std::optional<int> TApplication::AnswerCommandLine(std::span<char* const> arguments,
-                                                   const TProgramInfo& program) {
-  const TCommandLineAnswer answer = classlib::AnswerCommandLine(arguments, program);
-  if (answer.Action == TCommandLineAnswer::Run) return std::nullopt;
-  std::fputs(answer.Text.c_str(), answer.Action == TCommandLineAnswer::Print ? stdout : stderr);
-  return answer.Status;
 }
 
 void TApplication::Initialize() {

@@ -152,10 +152,15 @@ void TCustomForm::Loaded() {
                           TNativeEvent::Bind<&TCustomForm::NativeClose>(this),
                           TNativeDensityEvent::Bind<&TCustomForm::NativeDensityChanged>(this));
 
+  // In TabOrder, those of equal order as made. An insertion sort: a form has a handful of
+  // controls, and std::stable_sort would bring its merge machinery into the program.
   std::vector<TControl*> controls = Controls(*this);
-  std::stable_sort(controls.begin(), controls.end(), [](const TControl* a, const TControl* b) {
+  const auto before = [](const TControl* a, const TControl* b) {
     return a->TabOrder() < b->TabOrder();
-  });
+  };
+  for (auto next = controls.begin(); next != controls.end(); ++next) {
+    std::rotate(std::upper_bound(controls.begin(), next, *next, before), next, next + 1);
+  }
   for (TControl* control : controls) control->CreateNative(*FNative);
 }
 

@@ -2,11 +2,11 @@
 
 namespace classlib::win32 {
 
-// A system colour's index is its COLOR_* value. An RGB TColor is laid out as a COLORREF
-// (0x00BBGGRR), so it is passed as it is.
+// A system colour's index is its COLOR_* value, one of the table's (the reader takes no
+// other). An RGB TColor is laid out as a COLORREF (0x00BBGGRR), so it is passed as it is.
 TBackgroundBrush::TBackgroundBrush(TColor color) {
-  if (const std::optional<TSystemColor> system = SystemColorOf(color)) {
-    FBrush = GetSysColorBrush(static_cast<int>(*system));
+  if (IsSystemColor(color)) {
+    FBrush = GetSysColorBrush(static_cast<int>(color & ~clSystemColor));
     return;
   }
   FOwn.reset(CreateSolidBrush(static_cast<COLORREF>(color)));

@@ -12,9 +12,6 @@ TPlatform& Platform() {
   return platform;
 }
 
-// A Windows GUI program ignores its command line.
-TCommandLineAnswer AnswerCommandLine(std::span<char* const>, const TProgramInfo&) { return {}; }
-
 }  // namespace classlib
 
 namespace classlib::win32 {

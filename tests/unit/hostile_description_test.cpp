@@ -264,15 +264,18 @@ TEST_F(HostileDescription, ASystemColourOutsideWin32sTableIsRefused) {
   };
   std::vector<Case> refused;
   for (const auto& p : properties) {
-    const auto with = [&](long long n) { return Replace(good, p.Stored, p.Key + std::to_string(n)); };
+    const auto with = [&](long long n) {
+      return Replace(good, p.Stored, p.Key + std::to_string(n));
+    };
     // The first and last system colours, those beside 25, and the largest RGB value.
-    for (const long long n : {-2147483648LL, -2147483624LL, -2147483622LL, -2147483618LL,
-                              0xFFFFFFLL}) {
+    for (const long long n :
+         {-2147483648LL, -2147483624LL, -2147483622LL, -2147483618LL, 0xFFFFFFLL}) {
       SCOPED_TRACE(std::string(p.Place) + " " + std::to_string(n));
       EXPECT_TRUE(Builds(with(n)));
     }
-    for (const auto& [n, index] : {std::pair{-2147483623LL, "25"}, std::pair{-2147483617LL, "31"},
-                                   std::pair{-2147483392LL, "256"}, std::pair{-1LL, "2147483647"}}) {
+    for (const auto& [n, index] :
+         {std::pair{-2147483623LL, "25"}, std::pair{-2147483617LL, "31"},
+          std::pair{-2147483392LL, "256"}, std::pair{-1LL, "2147483647"}}) {
       refused.push_back({std::string(p.Place) + " " + std::to_string(n), with(n),
                          "Error reading " + std::string(p.Place) + ": " + std::to_string(n) +
                              " is not a colour (Win32 has no system colour " + index + ")"});

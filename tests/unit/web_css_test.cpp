@@ -21,13 +21,20 @@ TEST(WebCss, EverySystemColourHasAColourOfItsMeaning) {
     S Color;
     const char* Css;
   } cases[] = {
-      {S::BtnFace, "ButtonFace"},         {S::BtnText, "ButtonText"},
-      {S::Window, "Canvas"},              {S::WindowText, "CanvasText"},
-      {S::MenuText, "CanvasText"},        {S::Highlight, "Highlight"},
-      {S::HighlightText, "HighlightText"}, {S::GrayText, "GrayText"},
-      {S::HotLight, "LinkText"},          {S::ScrollBar, "#c8c8c8"},
-      {S::ActiveCaption, "#99b4d1"},      {S::InfoBk, "#ffffe1"},
-      {S::InfoText, "#000000"},           {S::BtnShadow, "#a0a0a0"},
+      {S::BtnFace, "ButtonFace"},
+      {S::BtnText, "ButtonText"},
+      {S::Window, "Canvas"},
+      {S::WindowText, "CanvasText"},
+      {S::MenuText, "CanvasText"},
+      {S::Highlight, "Highlight"},
+      {S::HighlightText, "HighlightText"},
+      {S::GrayText, "GrayText"},
+      {S::HotLight, "LinkText"},
+      {S::ScrollBar, "#c8c8c8"},
+      {S::ActiveCaption, "#99b4d1"},
+      {S::InfoBk, "#ffffe1"},
+      {S::InfoText, "#000000"},
+      {S::BtnShadow, "#a0a0a0"},
       {S::MenuBar, "#f0f0f0"},
   };
   for (const auto& c : cases) {
