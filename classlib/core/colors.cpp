@@ -83,10 +83,12 @@ std::string HexColor(TColor rgb) {
   return hex;
 }
 
-std::string CssColor(TColor color, TSystemColorName toolkitName) {
+std::string CssColor(TColor color, std::span<const TSystemColorName> toolkitNames) {
   const std::optional<TSystemColor> system = SystemColorOf(color);
   if (!system) return HexColor(color);
-  if (const char* named = toolkitName(*system)) return named;
+  for (const TSystemColorName& named : toolkitNames) {
+    if (named.Color == *system) return named.Name;
+  }
   return HexColor(WindowsDefault(*system));
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace classlib {
@@ -72,11 +73,14 @@ TColor WindowsDefault(TSystemColor color);
 // An RGB colour (0x00BBGGRR) as CSS writes it, red first: "#rrggbb".
 std::string HexColor(TColor rgb);
 
-// A toolkit's CSS name for the system colour, or null where it has none.
-using TSystemColorName = const char* (*)(TSystemColor color);
+// A toolkit's CSS name for a system colour of the same meaning.
+struct TSystemColorName {
+  TSystemColor Color;
+  const char* Name;
+};
 
 // A colour as a toolkit's CSS writes it: a system colour by the toolkit's name for it, or
-// as Windows' default where it has none; an RGB colour as "#rrggbb".
-std::string CssColor(TColor color, TSystemColorName toolkitName);
+// as Windows' default where its names have none; an RGB colour as "#rrggbb".
+std::string CssColor(TColor color, std::span<const TSystemColorName> toolkitNames);
 
 }  // namespace classlib

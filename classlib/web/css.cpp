@@ -4,54 +4,18 @@ namespace classlib::web {
 
 namespace {
 
-// CSS's system colour of the same meaning, or null where CSS has none and Windows'
-// default stands in. The browser resolves these to its own colours, and to the user's
-// under forced colours.
-const char* CssSystemColor(TSystemColor color) {
-  using S = TSystemColor;
-  switch (color) {
-    case S::Window:
-      return "Canvas";
-    case S::WindowText:
-    case S::MenuText:
-      return "CanvasText";
-    case S::Highlight:
-    case S::MenuHighlight:
-      return "Highlight";
-    case S::HighlightText:
-      return "HighlightText";
-    case S::BtnFace:
-      return "ButtonFace";
-    case S::BtnText:
-      return "ButtonText";
-    case S::GrayText:
-      return "GrayText";
-    case S::HotLight:
-      return "LinkText";
-    case S::ScrollBar:
-    case S::Background:
-    case S::ActiveCaption:
-    case S::InactiveCaption:
-    case S::Menu:
-    case S::WindowFrame:
-    case S::CaptionText:
-    case S::ActiveBorder:
-    case S::InactiveBorder:
-    case S::AppWorkspace:
-    case S::BtnShadow:
-    case S::InactiveCaptionText:
-    case S::BtnHighlight:
-    case S::DarkShadow3D:
-    case S::Light3D:
-    case S::InfoText:
-    case S::InfoBk:
-    case S::GradientActiveCaption:
-    case S::GradientInactiveCaption:
-    case S::MenuBar:
-      break;
-  }
-  return nullptr;
-}
+using S = TSystemColor;
+
+// CSS's system colours of a system colour's meaning. The browser resolves them to its
+// own colours, and to the user's under forced colours. Windows' default stands in for
+// the rest.
+constexpr TSystemColorName kCssSystemColors[] = {
+    {S::Window, "Canvas"},           {S::WindowText, "CanvasText"},
+    {S::MenuText, "CanvasText"},     {S::Highlight, "Highlight"},
+    {S::MenuHighlight, "Highlight"}, {S::HighlightText, "HighlightText"},
+    {S::BtnFace, "ButtonFace"},      {S::BtnText, "ButtonText"},
+    {S::GrayText, "GrayText"},       {S::HotLight, "LinkText"},
+};
 
 // A CSS string: quotes and backslashes escaped, line breaks as escapes.
 std::string Quoted(const std::string& s) {
@@ -71,7 +35,7 @@ std::string Quoted(const std::string& s) {
 
 }  // namespace
 
-std::string CssColor(TColor color) { return classlib::CssColor(color, &CssSystemColor); }
+std::string CssColor(TColor color) { return classlib::CssColor(color, kCssSystemColors); }
 
 std::string CssFont(const TFontParams& font, int emPixels) {
   std::string css;

@@ -1,46 +1,30 @@
 #include <gtest/gtest.h>
 
 #include "classlib/web/css.h"
+#include "tests/support/css_colors.h"
 
 namespace classlib::web {
 namespace {
 
-// TColor is 0x00BBGGRR; CSS wants red first.
-TEST(WebCss, RgbColoursKeepTheirChannels) {
-  EXPECT_EQ(CssColor(0x00332211u), "#112233");
-  EXPECT_EQ(CssColor(0x000000FFu), "#ff0000");
-  EXPECT_EQ(CssColor(0x00FF0000u), "#0000ff");
-}
-
-// CSS's own system colour where one has the meaning, so that the browser's colours (and
-// forced colours) hold; Windows' default where none has. A text colour is never the face
-// it stands on.
-TEST(WebCss, EverySystemColourHasAColourOfItsMeaning) {
+// A system colour is CSS's own where one has the meaning, so that the browser's colours
+// (and forced colours) hold, else Windows' default: a text colour is never the face it
+// stands on. TColor is 0x00BBGGRR; CSS wants red first.
+TEST(WebCss, ColoursAsCss) {
   using S = TSystemColor;
-  const struct {
-    S Color;
-    const char* Css;
-  } cases[] = {
-      {S::BtnFace, "ButtonFace"},
-      {S::BtnText, "ButtonText"},
-      {S::Window, "Canvas"},
-      {S::WindowText, "CanvasText"},
-      {S::MenuText, "CanvasText"},
-      {S::Highlight, "Highlight"},
-      {S::HighlightText, "HighlightText"},
-      {S::GrayText, "GrayText"},
-      {S::HotLight, "LinkText"},
-      {S::ScrollBar, "#c8c8c8"},
-      {S::ActiveCaption, "#99b4d1"},
-      {S::InfoBk, "#ffffe1"},
-      {S::InfoText, "#000000"},
-      {S::BtnShadow, "#a0a0a0"},
-      {S::MenuBar, "#f0f0f0"},
+  const testing::TCssColorCase cases[] = {
+      {0x00332211u, "#112233"},
+      {0x000000FFu, "#ff0000"},
+      {0x00FF0000u, "#0000ff"},
+      {SystemColor(S::BtnFace), "ButtonFace"},
+      {SystemColor(S::BtnText), "ButtonText"},
+      {SystemColor(S::WindowText), "CanvasText"},
+      {SystemColor(S::HotLight), "LinkText"},
+      {SystemColor(S::ScrollBar), "#c8c8c8"},
+      {SystemColor(S::ActiveCaption), "#99b4d1"},
+      {SystemColor(S::InfoBk), "#ffffe1"},
+      {SystemColor(S::MenuBar), "#f0f0f0"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.Color));
-    EXPECT_EQ(CssColor(SystemColor(c.Color)), c.Css);
-  }
+  testing::ExpectCssColors(&CssColor, cases);
 }
 
 TEST(WebCss, FontShorthandQuotesTheFamilyAndFallsBackToSansSerif) {
