@@ -45,7 +45,8 @@ set(CALLFORMS_WEB_LINK_OPTIONS
     -sTEXTDECODER=2
     -sWASM_BIGINT
     "-sINCOMING_MODULE_JS_API=['onRuntimeInitialized']"
-    "SHELL:--js-library ${CALLFORMS_WEB_DIR}/page.js")
+    # Quoted, as SHELL: splits at spaces and a checkout path may have some.
+    "SHELL:--js-library \"${CALLFORMS_WEB_DIR}/page.js\"")
 
 # callforms_add_web_page(<name> <description>|NONE [CHECKED] [SOURCES ...]): the program,
 # or a test variant of it built from the same sources plus the given ones, as the bundle
