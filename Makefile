@@ -16,7 +16,7 @@ PACKAGE_PKGS := dpkg-dev file icoutils
 # What the browser suite and the web bench run on, beside the web build itself. A node
 # that brings its own npm (as some machines' packages do) conflicts with Debian's npm.
 NPM_PKG := $(if $(shell command -v npm 2>/dev/null),,npm)
-WEB_SUITE_PKGS := nodejs $(NPM_PKG) chromium firefox-esr
+WEB_SUITE_PKGS := nodejs $(NPM_PKG) chromium firefox-esr webkit2gtk-driver xvfb
 WEB_PKGS := emscripten $(WEB_SUITE_PKGS)
 PACKAGE_TEST_PKGS := lintian desktop-file-utils appstream unzip binutils python3 xvfb xauth xdotool \
                      x11-utils x11-xserver-utils
@@ -123,8 +123,8 @@ bench-startup:
 bench-web:
 	@$(ENSURE) $(BUILD_PKGS) emscripten $(WEB_SUITE_PKGS)
 	cmake --preset web
-	cmake --build --preset web -j $(JOBS) --target callforms e2e_web_driver
-	CALLFORMS_WEB_MODULES=build/web/tests/e2e/web/driver/node_modules \
+	cmake --build --preset web -j $(JOBS) --target callforms callforms_browser_driver
+	CALLFORMS_WEB_MODULES=build/web/tools/browser/driver/node_modules \
 	  node bench/web/run.mjs --program build/web/callforms --rounds 21
 
 clean:

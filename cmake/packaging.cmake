@@ -13,7 +13,7 @@ set(staged ${CMAKE_BINARY_DIR}/packaging)
 
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VENDOR "The callforms authors")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "shows the results of fifteen ways to call a C++ function")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "shows the results of fourteen ways to call a C++ function")
 set(CPACK_OUTPUT_FILE_PREFIX ${CALLFORMS_DIST_DIR})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
@@ -23,12 +23,17 @@ if(WIN32)
   # Plain text for Notepad: CRLF line ends, a .txt name.
   configure_file(${packaging}/README.txt.in ${staged}/README.txt @ONLY NEWLINE_STYLE CRLF)
   configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${staged}/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+  # The exe holds the JSON library and the statically linked runtimes: their notices go
+  # with every copy.
+  configure_file(${packaging}/THIRD-PARTY-NOTICES.txt ${staged}/THIRD-PARTY-NOTICES.txt @ONLY
+                 NEWLINE_STYLE CRLF)
   install(TARGETS callforms RUNTIME DESTINATION .)
-  install(FILES ${staged}/README.txt ${staged}/LICENSE.txt DESTINATION .)
+  install(FILES ${staged}/README.txt ${staged}/LICENSE.txt ${staged}/THIRD-PARTY-NOTICES.txt
+          DESTINATION .)
 
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-win64)
-  # The three files at the zip's top, as a user unpacks them into a folder of choice.
+  # The four files at the zip's top, as a user unpacks them into a folder of choice.
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 else()
   include(GNUInstallDirs)

@@ -44,7 +44,7 @@ set(CALLFORMS_WEB_LINK_OPTIONS
     -sSUPPORT_ERRNO=0
     -sTEXTDECODER=2
     -sWASM_BIGINT
-    "-sINCOMING_MODULE_JS_API=['onRuntimeInitialized']"
+    "-sINCOMING_MODULE_JS_API=['onRuntimeInitialized','instantiateWasm']"
     # Quoted, as SHELL: splits at spaces and a checkout path may have some.
     "SHELL:--js-library \"${CALLFORMS_WEB_DIR}/page.js\"")
 
@@ -98,6 +98,8 @@ endfunction()
 callforms_add_web_page(callforms ${CALLFORMS_FORM_DESCRIPTION})
 callforms_add_web_page(callforms_checked ${CALLFORMS_FORM_DESCRIPTION} CHECKED)
 
+# The browsers' driver, for the browser suite and the web bench alike.
+add_subdirectory(tools/browser)
 if(CALLFORMS_E2E AND EXISTS ${PROJECT_SOURCE_DIR}/tests/e2e/web/CMakeLists.txt)
   add_subdirectory(tests/e2e/web)
 endif()
@@ -106,10 +108,22 @@ endif()
 set(CALLFORMS_WEB_DIST_DIR ${PROJECT_SOURCE_DIR}/dist CACHE PATH "Where the web zip is written")
 set(_web_zip ${CALLFORMS_WEB_DIST_DIR}/callforms-${PROJECT_VERSION}-web.zip)
 set(_web_files index.html callforms.js callforms.wasm callforms.css callforms.ico)
+
+# The zip's licences: ours, and the notices of the code the wasm and its loader hold.
+# They are zipped from a folder of their own beside a copy of the bundle, so that the
+# bundle folder stays what a visitor downloads (and what web_bundle_size weighs).
+set(_web_zip_licences ${PROJECT_SOURCE_DIR}/LICENSE
+    ${PROJECT_SOURCE_DIR}/packaging/THIRD-PARTY-NOTICES.txt)
+set(_web_zip_folder ${PROJECT_BINARY_DIR}/web_zip)
+
 add_custom_target(callforms_web_zip
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CALLFORMS_WEB_DIST_DIR}
   COMMAND ${CMAKE_COMMAND} -E rm -f ${_web_zip}
-  COMMAND ${CMAKE_COMMAND} -E tar cf ${_web_zip} --format=zip ${_web_files}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${_web_zip_folder}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${_web_zip_folder}
+  COMMAND ${CMAKE_COMMAND} -E copy ${_web_files} ${_web_zip_licences} ${_web_zip_folder}
+  COMMAND ${CMAKE_COMMAND} -E chdir ${_web_zip_folder} ${CMAKE_COMMAND} -E tar cf ${_web_zip}
+          --format=zip ${_web_files} LICENSE THIRD-PARTY-NOTICES.txt
   WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/callforms
   DEPENDS callforms
   COMMENT "Writing ${_web_zip}"

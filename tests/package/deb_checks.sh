@@ -68,6 +68,22 @@ $(diff <(echo "$expected") <(echo "$actual") || true)"
     largest=$(cd "$root/usr/share/icons/hicolor" && ls -d *x*/apps/callforms.png | sort -n | tail -n1)
     [ "$largest" = 256x256/apps/callforms.png ] || fail "the largest icon is $largest"
     ;;
+  copyright)
+    copyright=$root/usr/share/doc/callforms/copyright
+    # The JSON library is compiled in: its own stanza, with its holder and licence.
+    stanza=$(awk '/^Files: nlohmann\/\*$/,/^$/' "$copyright")
+    grep -qF 'Niels Lohmann' <<<"$stanza" || fail "the copyright file lacks the JSON library's holder"
+    grep -qx 'License: MIT' <<<"$stanza" || fail "the JSON library's stanza names no MIT licence"
+    grep -qF 'nlohmann-json3-dev' <<<"$stanza" || fail "the JSON library's stanza names no source"
+    licence=$(grep -A1 -x 'License: MIT' "$copyright" || true)
+    grep -qF 'Permission is hereby granted' <<<"$licence" ||
+      fail "the copyright file lacks the MIT licence's text"
+    # The file says the C++ runtime is the system's, so no notice of it is owed here.
+    dynamic=$(readelf -dW "$root/usr/bin/callforms")
+    for runtime in libstdc++.so.6 libgcc_s.so.1; do
+      grep -qF "[$runtime]" <<<"$dynamic" || fail "the program does not link the system's $runtime"
+    done
+    ;;
   hardening)
     exe=$root/usr/bin/callforms
     # Read whole first: grep -q ending a pipe early would fail it under pipefail.

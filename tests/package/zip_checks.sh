@@ -10,22 +10,42 @@ unzip -q "$zip" -d "$dir"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
+# licences LICENSE NOTICES PART...: our MIT licence, and notices that give the JSON
+# library's MIT notice and name each third-party part this zip's program holds.
+licences() {
+  local licence=$dir/$1 notices=$dir/$2 part
+  shift 2
+  grep -qF 'MIT License' "$licence" && grep -qF 'The callforms authors' "$licence" ||
+    fail "$(basename "$licence") is not our MIT licence"
+  grep -qF 'Copyright (c) 2013-2022 Niels Lohmann' "$notices" &&
+    grep -qF 'The above copyright notice and this permission notice shall be included' "$notices" ||
+    fail "$(basename "$notices") lacks the JSON library's MIT notice"
+  for part in "$@"; do
+    grep -qF "$part" "$notices" || fail "$(basename "$notices") does not name $part"
+  done
+}
+
 case $check in
   contents)
     actual=$(cd "$dir" && find . -mindepth 1 | sort | tr '\n' ' ')
-    [ "$actual" = "./LICENSE.txt ./README.txt ./callforms.exe " ] || fail "the zip holds $actual"
-    for text in README.txt LICENSE.txt; do
+    [ "$actual" = "./LICENSE.txt ./README.txt ./THIRD-PARTY-NOTICES.txt ./callforms.exe " ] ||
+      fail "the zip holds $actual"
+    for text in README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt; do
       # Every line ends in CRLF: no LF without its CR, and the last line is ended too.
       if grep -q $'[^\r]$' "$dir/$text" || grep -qx '' "$dir/$text" || [ "$(tail -c1 "$dir/$text")" != "" ]; then
         fail "$text has a line not ended by CRLF"
       fi
     done
     grep -qF "callforms $version" "$dir/README.txt" || fail "README.txt does not name version $version"
+    licences LICENSE.txt THIRD-PARTY-NOTICES.txt libstdc++ 'GCC RUNTIME LIBRARY EXCEPTION' \
+      mingw-w64 winpthreads 'Lucent Technologies' 'Zope Public License'
     ;;
   web-contents)
     actual=$(cd "$dir" && find . -mindepth 1 | sort | tr '\n' ' ')
-    [ "$actual" = "./callforms.css ./callforms.ico ./callforms.js ./callforms.wasm ./index.html " ] ||
+    [ "$actual" = "./LICENSE ./THIRD-PARTY-NOTICES.txt ./callforms.css ./callforms.ico ./callforms.js ./callforms.wasm ./index.html " ] ||
       fail "the web zip holds $actual"
+    licences LICENSE THIRD-PARTY-NOTICES.txt Emscripten musl libc++abi compiler-rt \
+      'Apache License' 'LLVM Exceptions'
     # Everything the page loads is beside it.
     for file in $(grep -Eo '(href|src)="[^"]*"' "$dir/index.html" | cut -d'"' -f2); do
       [ -f "$dir/$file" ] || fail "index.html loads $file, which the zip lacks"
