@@ -45,7 +45,8 @@ set(CALLFORMS_WEB_LINK_OPTIONS
     -sTEXTDECODER=2
     -sWASM_BIGINT
     "-sINCOMING_MODULE_JS_API=['onRuntimeInitialized','instantiateWasm']"
-    "SHELL:--js-library ${CALLFORMS_WEB_DIR}/page.js")
+    # Quoted, as SHELL: splits at spaces and a checkout path may have some.
+    "SHELL:--js-library \"${CALLFORMS_WEB_DIR}/page.js\"")
 
 include(${PROJECT_SOURCE_DIR}/cmake/web_bundle.cmake)
 # Where each file of the bundle comes from, but the loader and the wasm: the link writes
