@@ -100,6 +100,10 @@ ${column}: syntax error while parsing value - invalid string: ill-formed UTF-8 b
 # Read, but Button1 throws on a click.
 callforms_variant(throwing-button EDIT "\"class\": \"TButton\"" "\"class\": \"TThrowingButton\""
                   SOURCES ${here}/throwing_button.cpp)
+# Read, but the form's font, which its buttons take, is in the system colour
+# COLOR_BTNTEXT (18), written as the reader takes any colour: 0x80000000 | 18 as an int.
+callforms_variant(btntext-captions EDIT "\"Font.Color\": \"clWindowText\""
+                  "\"Font.Color\": -2147483630")
 # Read, but Button1's caption is far wider than the button.
 string(REPEAT "W" 300 wide)
 callforms_variant(long-button-caption EDIT "\"Bez szablonow\"" "\"${wide}\"")

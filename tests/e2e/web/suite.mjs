@@ -17,13 +17,14 @@ import { after, before, describe, test } from 'node:test';
 import { parseArgs } from 'node:util';
 
 import { launch } from '../../../tools/browser/launch.mjs';
-import { dismiss, kWays, openPage, state, until, waitBox, waitProgram, waitSettled } from './lib/page.mjs';
+import { dismiss, eventually, kWays, openPage, state, until, waitBox, waitProgram, waitSettled } from './lib/page.mjs';
 import { checkBoxTree, checkFormTree } from './lib/accessibility.mjs';
 import { expectedBounds, measuredLayout } from './lib/layout.mjs';
 import { readmeLegend } from './lib/legend.mjs';
 import { serve } from '../../../tools/browser/serve.mjs';
 import { CSP } from '../../../tools/serve-web.mjs';
 import { faultyProxy } from './lib/faulty_proxy.mjs';
+import { textContrast } from './lib/contrast.mjs';
 import { contrastIn } from './lib/png.mjs';
 
 const { values } = parseArgs({
@@ -151,7 +152,8 @@ describe(`web page in ${browserName}`, () => {
     await page.mouse.click(x + width / 2, y + height / 2);
     await page.$eval(button(other.name), (b) => b.click());
     await page.$eval(button(other.name), (b) => b.focus());
-    assert.ok((await state(page)).focusInBox, 'the focus stays in the box');
+    let { focus } = await until(page, 'the focus to stay in the box', (s) => s.focusInBox);
+    // Each Tab either way moves the focus, and keeps it in the box.
     for (const key of ['Tab', 'Tab', 'Tab', 'Shift+Tab', 'Shift+Tab', 'Shift+Tab', 'Shift+Tab']) {
       if (key.startsWith('Shift+')) {
         await page.keyboard.down('Shift');
@@ -160,8 +162,8 @@ describe(`web page in ${browserName}`, () => {
       } else {
         await page.keyboard.press(key);
       }
-      const s = await state(page);
-      assert.ok(s.focusInBox, `after ${key} the focus is in the box, not on ${s.focus}`);
+      ({ focus } = await until(page, `after ${key} the focus moved on from ${focus}, in the box`,
+                               (s) => s.focusInBox && s.focus !== focus));
     }
     // Still the first box and the only one; a key goes to it, and its sequence goes on.
     await page.$eval('dialog.box[open] .ok', (b) => b.focus());
@@ -179,18 +181,21 @@ describe(`web page in ${browserName}`, () => {
 
   caseOf('program', 'the window: caption, close box, title, size, buttons at the scaled bounds', async (page, opened) => {
     assert.equal(opened.response.headers()['content-security-policy'], CSP);
-    const measured = await measuredLayout(page, expected.buttons.map((b) => b.name));
-    assert.equal(measured.lang, 'en');
-    assert.equal(measured.title, expected.form);
-    assert.equal(measured.caption, expected.form);
-    assert.equal(measured.closeName, 'Close');
-    assert.deepEqual(measured.outer, [expected.bounds[2], expected.bounds[3]]);
-    const want = expectedBounds(layout, measured.textHeight);
-    assert.deepEqual(measured.cut, [], 'every caption whole');
-    assert.equal(measured.fontPx, want.fontPx, 'the font height scaled from the design density to 96 ppi');
-    assert.deepEqual(measured.buttons, expected.buttons.map((b) => ({
-      name: b.name, caption: b.caption, bounds: want.bounds[b.name],
-    })), `buttons placed for a line ${measured.textHeight} px high`);
+    const measured = await eventually(async () => {
+      const m = await measuredLayout(page, expected.buttons.map((b) => b.name));
+      assert.equal(m.lang, 'en');
+      assert.equal(m.title, expected.form);
+      assert.equal(m.caption, expected.form);
+      assert.equal(m.closeName, 'Close');
+      assert.deepEqual(m.outer, [expected.bounds[2], expected.bounds[3]]);
+      const want = expectedBounds(layout, m.textHeight);
+      assert.deepEqual(m.cut, [], 'every caption whole');
+      assert.equal(m.fontPx, want.fontPx, 'the font height scaled from the design density to 96 ppi');
+      assert.deepEqual(m.buttons, expected.buttons.map((b) => ({
+        name: b.name, caption: b.caption, bounds: want.bounds[b.name],
+      })), `buttons placed for a line ${m.textHeight} px high`);
+      return m;
+    });
     assert.ok(measured.favicon, 'a favicon link');
     const icon = await page.evaluate(async (href) => {
       const r = await fetch(href);
@@ -202,40 +207,42 @@ describe(`web page in ${browserName}`, () => {
   });
 
   caseOf('program', 'the legend beside the window is the README\'s table', async (page) => {
-    const legend = await page.evaluate(() => {
-      const aside = document.querySelector('aside#legend');
-      if (!aside) return null;
-      return {
-        insideForm: aside.closest('section.form') !== null,
-        beside: aside.getBoundingClientRect().left >= document.querySelector('section.form').getBoundingClientRect().right,
-        overlaps: (() => {
-          const a = aside.getBoundingClientRect();
-          const f = document.querySelector('section.form').getBoundingClientRect();
-          return a.left < f.right && f.left < a.right && a.top < f.bottom && f.top < a.bottom;
-        })(),
-        text: aside.textContent,
-        rows: [...aside.querySelectorAll('tr')].map((tr) =>
-          [...tr.cells].map((c) => c.textContent.replace(/\s+/g, ' ').trim())),
-      };
+    await eventually(async () => {
+      const legend = await page.evaluate(() => {
+        const aside = document.querySelector('aside#legend');
+        if (!aside) return null;
+        const a = aside.getBoundingClientRect();
+        const f = document.querySelector('section.form').getBoundingClientRect();
+        return {
+          insideForm: aside.closest('section.form') !== null,
+          beside: a.left >= f.right,
+          overlaps: a.left < f.right && f.left < a.right && a.top < f.bottom && f.top < a.bottom,
+          rect: a,
+          text: aside.textContent,
+          rows: [...aside.querySelectorAll('tr')].map((tr) =>
+            [...tr.cells].map((c) => c.textContent.replace(/\s+/g, ' ').trim())),
+        };
+      });
+      assert.ok(legend, 'an aside#legend');
+      assert.equal(legend.insideForm, false);
+      const where = JSON.stringify(legend.rect);
+      assert.equal(legend.overlaps, false, `the legend outside the window: ${where}`);
+      assert.ok(legend.beside, `the legend beside the window where there is room: ${where}`);
+      assert.match(legend.text, /Reading the numbers/);
+      assert.deepEqual(legend.rows, readmeLegend());
     });
-    assert.ok(legend, 'an aside#legend');
-    assert.equal(legend.insideForm, false);
-    assert.equal(legend.overlaps, false, 'the legend outside the window');
-    assert.ok(legend.beside, 'the legend beside the window where there is room');
-    assert.match(legend.text, /Reading the numbers/);
-    assert.deepEqual(legend.rows, readmeLegend());
   });
 
   caseOf('program', 'the form\'s buttons in tab order, named by their captions', async (page) => {
     if (chromium) await checkFormTree(page, expected);
-    // From wherever the page put the focus, Tab round the page once and a bit.
-    const order = [];
-    for (let i = 0; i < 8; ++i) {
-      const s = await state(page);
-      if (expected.buttons.some((b) => b.name === s.focus) && !order.includes(s.focus)) order.push(s.focus);
+    // The first button has the focus once the form shows, as on the desktop, and each Tab
+    // moves it to the next.
+    const [first, ...rest] = expected.buttons;
+    await until(page, `the focus on ${first.name}`, (s) => s.focus === first.name);
+    for (const { name } of rest) {
       await page.keyboard.press('Tab');
+      await until(page, `Tab on to ${name}`, (s) => s.focus === name);
     }
-    assert.deepEqual(order, expected.buttons.map((b) => b.name));
     // The close box is not in the Tab order, either way round, so no Tab and Enter end
     // the program.
     for (const [from, shift] of [[expected.buttons[0].name, true], [expected.buttons[2].name, false]]) {
@@ -294,21 +301,23 @@ describe(`web page in ${browserName}`, () => {
   ];
   for (const screen of kScreens) {
     chromiumCase('program', `on ${screen.name} the whole window shows and every sequence runs`, async (page) => {
-      const m = await measuredLayout(page, expected.buttons.map((b) => b.name));
-      const inView = (r) => r.left >= 0 && r.top >= 0 && r.right <= m.viewport.width && r.bottom <= m.viewport.height;
-      assert.ok(m.viewport.scrollWidth <= m.viewport.width, `no sideways scroll: ${m.viewport.scrollWidth} px wide`);
-      assert.ok(inView(m.form), `the window in view: ${JSON.stringify(m.form)}`);
-      assert.ok(inView(m.close), 'its close box in view');
-      const want = expectedBounds(layout, m.textHeight, screen.ppi);
-      assert.equal(m.fontPx, want.fontPx, `the font scaled for ${screen.ppi} ppi`);
-      assert.deepEqual(m.buttons.map((b) => b.bounds), expected.buttons.map((b) => want.bounds[b.name]));
-      assert.deepEqual(m.cut, [], 'every caption whole');
-      for (const r of m.buttonRects) {
-        assert.ok(r.right <= m.client.right && r.bottom <= m.client.bottom, 'each button inside the client area');
-        if (screen.tap) assert.ok(r.width >= 24 && r.height >= 24, `a target a finger can hit: ${r.width} × ${r.height}`);
-      }
-      if (screen.tap) assert.ok(m.fontPx >= 14, `readable text: ${m.fontPx} px`);
-      assert.ok(m.legend.top >= m.form.bottom, 'the legend below the window');
+      await eventually(async () => {
+        const m = await measuredLayout(page, expected.buttons.map((b) => b.name));
+        const inView = (r) => r.left >= 0 && r.top >= 0 && r.right <= m.viewport.width && r.bottom <= m.viewport.height;
+        assert.ok(m.viewport.scrollWidth <= m.viewport.width, `no sideways scroll: ${m.viewport.scrollWidth} px wide`);
+        assert.ok(inView(m.form), `the window in view: ${JSON.stringify(m.form)}`);
+        assert.ok(inView(m.close), 'its close box in view');
+        const want = expectedBounds(layout, m.textHeight, screen.ppi);
+        assert.equal(m.fontPx, want.fontPx, `the font scaled for ${screen.ppi} ppi`);
+        assert.deepEqual(m.buttons.map((b) => b.bounds), expected.buttons.map((b) => want.bounds[b.name]));
+        assert.deepEqual(m.cut, [], 'every caption whole');
+        for (const r of m.buttonRects) {
+          assert.ok(r.right <= m.client.right && r.bottom <= m.client.bottom, 'each button inside the client area');
+          if (screen.tap) assert.ok(r.width >= 24 && r.height >= 24, `a target a finger can hit: ${r.width} × ${r.height}`);
+        }
+        if (screen.tap) assert.ok(m.fontPx >= 14, `readable text: ${m.fontPx} px`);
+        assert.ok(m.legend.top >= m.form.bottom, 'the legend below the window');
+      });
       await page.evaluate(() => window.scrollTo(0, 20));
       for (const expectedButton of expected.buttons) await runSequence(page, expectedButton, turns(kWays), { tap: screen.tap });
     }, { setup: (page) => page.setViewport(screen.viewport) });
@@ -401,18 +410,24 @@ describe(`web page in ${browserName}`, () => {
   for (const colours of ['none', 'active']) {
     chromiumCase('throwing-button', `forced colours ${colours}: the close box's X, the error icon and the focus seen`, async (page) => {
       const shot = async (selector) => (await page.$(selector)).screenshot();
-      assert.ok(contrastIn(await shot('section.form .close-box')) >= 3, 'the form\'s X seen');
+      // Each picture is taken again until it shows what is checked: an element just shown
+      // or just focused may not be painted yet.
+      const seen = (selector, what, unlike = null) => eventually(async () => {
+        const picture = await shot(selector);
+        const contrast = contrastIn(picture);
+        assert.ok(contrast >= 3, `${what}: a contrast of ${contrast.toFixed(2)}`);
+        if (unlike) assert.ok(!picture.equals(unlike), `${what}: the focus on it seen`);
+        return picture;
+      });
+      await seen('section.form .close-box', 'the form\'s X');
       const [thrower] = expected.buttons;
       await page.click(button(thrower.name));
       await waitBox(page, expected.click_failure, { error: true });
-      assert.ok(contrastIn(await shot('dialog.box[open] .icon')) >= 3, 'the error icon and its X seen');
+      await seen('dialog.box[open] .icon', 'the error icon and its X');
+      const unfocused = await seen('dialog.box[open] .close-box', 'the box\'s X');
       await page.keyboard.press('Tab');
       await until(page, 'the focus on the box\'s close box', (s) => s.focus === 'button.close-box');
-      const focused = await shot('dialog.box[open] .close-box');
-      assert.ok(contrastIn(focused) >= 3, 'the focused close box\'s X seen');
-      await page.keyboard.press('Tab');
-      await until(page, 'the focus back on OK', (s) => s.focusOnOk);
-      assert.ok(!focused.equals(await shot('dialog.box[open] .close-box')), 'the focus on the close box seen');
+      await seen('dialog.box[open] .close-box', 'the focused close box\'s X', unfocused);
       await dismiss(page, 'escape');
       await waitSettled(page);
     }, {
@@ -421,6 +436,21 @@ describe(`web page in ${browserName}`, () => {
         .send('Emulation.setEmulatedMedia', { features: [{ name: 'forced-colors', value: colours }] }),
     });
   }
+
+  // The system colour COLOR_BTNTEXT on the buttons' face, as the browser resolves both.
+  caseOf('btntext-captions', 'captions in the system colour of button text are readable', async (page) => {
+    await eventually(async () => {
+      const colours = await page.evaluate(() => [...document.querySelectorAll('section.form .control')].map((c) => {
+        const style = getComputedStyle(c);
+        return { name: c.dataset.name, text: style.color, face: style.backgroundColor };
+      }));
+      assert.deepEqual(colours.map((c) => c.name), expected.buttons.map((b) => b.name));
+      for (const { name, text, face } of colours) {
+        const ratio = textContrast(text, face);
+        assert.ok(ratio >= 4.5, `${name}'s caption ${text} on ${face}: a contrast of ${ratio.toFixed(2)}`);
+      }
+    });
+  });
 
   caseOf('throwing-button', 'a click that throws shows its box, and the form goes on', async (page) => {
     const [thrower, other] = expected.buttons;

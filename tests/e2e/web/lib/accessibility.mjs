@@ -1,6 +1,9 @@
 // The accessibility tree as Chromium gives it to assistive technology (it needs CDP, which
-// Firefox lacks over WebDriver BiDi).
+// Firefox lacks over WebDriver BiDi). Chromium updates the tree after the DOM, so each
+// check reads it again until it holds.
 import assert from 'node:assert/strict';
+
+import { eventually } from './page.mjs';
 
 function* walk(node) {
   if (!node) return;
@@ -12,7 +15,9 @@ const brief = (node) => [...walk(node)].map((n) => `${n.role}:${JSON.stringify(n
 
 // One modal box of the role, named "callforms", described by and holding its text, with
 // its OK and close buttons; nothing of the form beside it.
-export async function checkBoxTree(page, { text, role, prefix = false }) {
+export const checkBoxTree = (page, expected) => eventually(() => boxTreeHolds(page, expected));
+
+async function boxTreeHolds(page, { text, role, prefix = false }) {
   const tree = await page.accessibility.snapshot();
   const all = [...walk(tree)];
   const boxes = all.filter((n) => n.role === 'dialog' || n.role === 'alertdialog');
@@ -36,7 +41,9 @@ export async function checkBoxTree(page, { text, role, prefix = false }) {
 
 // The form a region named by its caption, its close box, then its buttons named by their
 // captions in tab order.
-export async function checkFormTree(page, expected) {
+export const checkFormTree = (page, expected) => eventually(() => formTreeHolds(page, expected));
+
+async function formTreeHolds(page, expected) {
   const tree = await page.accessibility.snapshot();
   const form = [...walk(tree)].find((n) => n.name === expected.form && n.role !== 'StaticText');
   assert.ok(form, `the form named ${expected.form}: ${brief(tree)}`);

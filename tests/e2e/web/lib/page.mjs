@@ -42,24 +42,38 @@ export async function state(page) {
   return page.evaluate(pageState);
 }
 
-// Polls the page's state until check(state) holds.
-export async function until(page, what, check, timeout = kStepDeadline) {
+// Runs check until it passes or the deadline does: what appears on screen may reach the
+// DOM, the layout or the accessibility tree a little later. Only a failed assertion is
+// tried again, and the last one is what a missed deadline reports.
+export async function eventually(check, timeout = kStepDeadline) {
   const deadline = Date.now() + timeout;
-  let last;
   for (;;) {
+    try {
+      return await check();
+    } catch (e) {
+      if (!(e instanceof assert.AssertionError)) throw e;
+      if (Date.now() > deadline) {
+        e.message = `still after ${timeout} ms: ${e.message}`;
+        throw e;
+      }
+    }
+    await new Promise((r) => setTimeout(r, 15));
+  }
+}
+
+// Polls the page's state until check(state) holds.
+export function until(page, what, check, timeout = kStepDeadline) {
+  return eventually(async () => {
+    let last = null;
     try {
       last = await state(page);
     } catch (e) {
       // A navigation (the page's own reload) leaves nothing to read until it is done.
       if (!/context|navigat|detached|destroyed/i.test(e.message)) throw e;
-      last = null;
     }
-    if (last && check(last)) return last;
-    if (Date.now() > deadline) {
-      assert.fail(`waited ${timeout} ms for ${what}; the page shows ${JSON.stringify(last)}`);
-    }
-    await new Promise((r) => setTimeout(r, 15));
-  }
+    assert.ok(last && check(last), `waited for ${what}; the page shows ${JSON.stringify(last)}`);
+    return last;
+  }, timeout);
 }
 
 export const waitProgram = (page, program, timeout) =>

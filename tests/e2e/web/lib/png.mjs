@@ -2,6 +2,8 @@
 // whether something drawn in an element can be seen at all.
 import { inflateSync } from 'node:zlib';
 
+import { contrastOfLuminances, luminance } from './contrast.mjs';
+
 export function decodePng(buffer) {
   const width = buffer.readUInt32BE(16);
   const height = buffer.readUInt32BE(20);
@@ -37,13 +39,12 @@ export function decodePng(buffer) {
 // The WCAG contrast ratio between the lightest and the darkest pixel.
 export function contrastIn(buffer) {
   const { channels, pixels } = decodePng(buffer);
-  const linear = (v) => { const s = v / 255; return s <= 0.03928 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4; };
   let low = 1;
   let high = 0;
   for (let i = 0; i < pixels.length; i += channels) {
-    const l = 0.2126 * linear(pixels[i]) + 0.7152 * linear(pixels[i + 1]) + 0.0722 * linear(pixels[i + 2]);
+    const l = luminance(pixels.subarray(i, i + 3));
     low = Math.min(low, l);
     high = Math.max(high, l);
   }
-  return (high + 0.05) / (low + 0.05);
+  return contrastOfLuminances(high, low);
 }
