@@ -3,6 +3,8 @@
 
 set(CALLFORMS_WEB_DIR ${PROJECT_SOURCE_DIR}/classlib/web)
 set(CALLFORMS_WEB_INDEX ${PROJECT_BINARY_DIR}/generated/index.html)
+# Where the bundle folders are: this tree's own, or the jspi tree's for the asyncify tree.
+set(CALLFORMS_WEB_BUNDLE_ROOT ${PROJECT_BINARY_DIR} CACHE PATH "The tree whose bundle folders this tree fills")
 
 # The page with the README's legend, made once and copied into every bundle.
 add_custom_command(
@@ -23,19 +25,6 @@ set(CALLFORMS_WEB_LINK_OPTIONS
     -sENVIRONMENT=web
     -sEXIT_RUNTIME=0
     -sALLOW_MEMORY_GROWTH=0
-    -sASYNCIFY
-    "-sASYNCIFY_IMPORTS=['callforms_page_next_event','callforms_page_show_box']"
-    -sASYNCIFY_STACK_SIZE=16384
-    # Library code never waits for the page, nor does reading the description and laying
-    # out the form (all of it done before the loop first waits, and left by a throw before
-    # any error box): never_waits.txt lists the JSON library, the C++ library, the C
-    # runtime, the reader and the page's own builders, whose suspend-and-resume code would
-    # make the wasm twice as big and its start slower. A function that does wait but
-    # is listed there breaks the program, so a bundle built with CHECKED (under
-    # -sASSERTIONS) is there to catch it. One demangled name pattern a line; a template's
-    # name starts with its return type, "byn$mgfn-shared$" names the optimiser's merged
-    # functions.
-    -sASYNCIFY_REMOVE=@${CALLFORMS_WEB_DIR}/never_waits.txt
     -sINVOKE_RUN=0
     -sFILESYSTEM=0
     -sDYNAMIC_EXECUTION=0
@@ -44,17 +33,45 @@ set(CALLFORMS_WEB_LINK_OPTIONS
     -sSUPPORT_ERRNO=0
     -sTEXTDECODER=2
     -sWASM_BIGINT
-    "-sINCOMING_MODULE_JS_API=['onRuntimeInitialized']"
     "SHELL:--js-library ${CALLFORMS_WEB_DIR}/page.js")
+if(CALLFORMS_WEB_ENGINE STREQUAL "asyncify")
+  list(APPEND CALLFORMS_WEB_LINK_OPTIONS
+       -sASYNCIFY
+       "-sASYNCIFY_IMPORTS=['callforms_page_next_event','callforms_page_show_box']"
+       -sASYNCIFY_STACK_SIZE=16384
+       # Library code never waits for the page, nor does reading the description and
+       # laying out the form (all of it done before the loop first waits, and left by a
+       # throw before any error box): never_waits.txt lists the JSON library, the C++
+       # library, the C runtime, the reader and the page's own builders, whose
+       # suspend-and-resume code would make the wasm twice as big and its start slower. A
+       # function that does wait but is listed there breaks the program, so a bundle built
+       # with CHECKED (under -sASSERTIONS) is there to catch it. One demangled name pattern
+       # a line; a template's name starts with its return type, "byn$mgfn-shared$" names
+       # the optimiser's merged functions.
+       -sASYNCIFY_REMOVE=@${CALLFORMS_WEB_DIR}/never_waits.txt
+       "-sINCOMING_MODULE_JS_API=['onRuntimeInitialized']")
+else()
+  # page.js makes the instance itself, to wrap its waiting imports for JSPI.
+  list(APPEND CALLFORMS_WEB_LINK_OPTIONS
+       "-sINCOMING_MODULE_JS_API=['onRuntimeInitialized','instantiateWasm']")
+endif()
+
+# Every page of this tree, for the tree of the other engine to build as well.
+add_custom_target(callforms_web_pages)
 
 # callforms_add_web_page(<name> <description>|NONE [CHECKED] [SOURCES ...]): the program,
 # or a test variant of it built from the same sources plus the given ones, as the bundle
 # folder <current build folder>/<name>. TFORM1 is the given description (NONE: the
 # program has none), MAINICON the program's icon. CHECKED links it with emscripten's
 # run-time assertions, which also trap a wait in a function left uninstrumented.
+#
+# The bundle holds both engines' builds, callforms-jspi.* from this tree and
+# callforms-asyncify.* from the asyncify tree, which writes them into this tree's folder
+# of the same name; this tree adds the page, its loader and its files.
 function(callforms_add_web_page name description)
   cmake_parse_arguments(P "CHECKED" "" "SOURCES" ${ARGN})
-  set(bundle ${CMAKE_CURRENT_BINARY_DIR}/${name})
+  file(RELATIVE_PATH here ${PROJECT_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR})
+  set(bundle ${CALLFORMS_WEB_BUNDLE_ROOT}/${here}/${name})
   set(resources "MAINICON=${CALLFORMS_MAIN_ICON}")
   set(depends ${CALLFORMS_MAIN_ICON})
   if(NOT description STREQUAL "NONE")
@@ -75,36 +92,53 @@ function(callforms_add_web_page name description)
   if(P_CHECKED)
     target_link_options(${name} PRIVATE -sASSERTIONS=1)
   endif()
-  set_target_properties(${name} PROPERTIES OUTPUT_NAME callforms RUNTIME_OUTPUT_DIRECTORY ${bundle}
+  set_target_properties(${name} PROPERTIES OUTPUT_NAME callforms-${CALLFORMS_WEB_ENGINE}
+                        RUNTIME_OUTPUT_DIRECTORY ${bundle}
                         LINK_DEPENDS "${CALLFORMS_WEB_DIR}/page.js;${CALLFORMS_WEB_DIR}/never_waits.txt")
+  add_dependencies(callforms_web_pages ${name})
+  if(NOT CALLFORMS_WEB_ENGINE STREQUAL "jspi")
+    return()
+  endif()
 
-  set(files ${bundle}/index.html ${bundle}/callforms.css ${bundle}/callforms.ico)
+  set(files ${bundle}/index.html ${bundle}/callforms.js ${bundle}/callforms.css
+      ${bundle}/callforms.ico)
   add_custom_command(
     OUTPUT ${files}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${bundle}
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CALLFORMS_WEB_INDEX} ${bundle}/index.html
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CALLFORMS_WEB_DIR}/loader.js
+            ${bundle}/callforms.js
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CALLFORMS_WEB_DIR}/callforms.css
             ${bundle}/callforms.css
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CALLFORMS_MAIN_ICON} ${bundle}/callforms.ico
-    DEPENDS ${CALLFORMS_WEB_INDEX} ${CALLFORMS_WEB_DIR}/callforms.css ${CALLFORMS_MAIN_ICON}
+    DEPENDS ${CALLFORMS_WEB_INDEX} ${CALLFORMS_WEB_DIR}/loader.js
+            ${CALLFORMS_WEB_DIR}/callforms.css ${CALLFORMS_MAIN_ICON}
     COMMENT "Filling the page folder of ${name}"
     VERBATIM)
   add_custom_target(${name}_page DEPENDS ${files})
   add_dependencies(${name}_page callforms_web_index)
-  add_dependencies(${name} ${name}_page)
+  add_dependencies(${name} ${name}_page callforms_web_asyncify)
 endfunction()
 
 callforms_add_web_page(callforms ${CALLFORMS_FORM_DESCRIPTION})
 callforms_add_web_page(callforms_checked ${CALLFORMS_FORM_DESCRIPTION} CHECKED)
+if(CALLFORMS_WEB_ENGINE STREQUAL "jspi")
+  include(${PROJECT_SOURCE_DIR}/cmake/web_asyncify.cmake)
+endif()
 
 if(CALLFORMS_E2E AND EXISTS ${PROJECT_SOURCE_DIR}/tests/e2e/web/CMakeLists.txt)
   add_subdirectory(tests/e2e/web)
+endif()
+# The asyncify tree builds only pages; the zip and the bundle's checks are this tree's.
+if(NOT CALLFORMS_WEB_ENGINE STREQUAL "jspi")
+  return()
 endif()
 
 # The program's bundle as dist/callforms-<version>-web.zip, index.html at its root.
 set(CALLFORMS_WEB_DIST_DIR ${PROJECT_SOURCE_DIR}/dist CACHE PATH "Where the web zip is written")
 set(_web_zip ${CALLFORMS_WEB_DIST_DIR}/callforms-${PROJECT_VERSION}-web.zip)
-set(_web_files index.html callforms.js callforms.wasm callforms.css callforms.ico)
+set(_web_files index.html callforms.js callforms-jspi.js callforms-jspi.wasm callforms-asyncify.js
+    callforms-asyncify.wasm callforms.css callforms.ico)
 
 # The zip's licences: ours, and the notices of the code the wasm and its loader hold.
 # They are zipped from a folder of their own beside a copy of the bundle, so that the
@@ -126,8 +160,19 @@ add_custom_target(callforms_web_zip
   COMMENT "Writing ${_web_zip}"
   VERBATIM)
 
-# What a visitor downloads, gzipped as a server sends it, stays within 80 KiB.
+# What a visitor downloads, gzipped as a server sends it: the page with one engine's
+# build, each within its limit.
 find_program(CALLFORMS_GZIP gzip NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-add_test(NAME web_bundle_size
-         COMMAND ${CMAKE_COMMAND} -DGZIP=${CALLFORMS_GZIP} -DFOLDER=${PROJECT_BINARY_DIR}/callforms
-                 -DLIMIT=81920 -P ${PROJECT_SOURCE_DIR}/cmake/web_bundle_size.cmake)
+foreach(engine_limit jspi:57344 asyncify:73728)
+  string(REPLACE ":" ";" engine_limit ${engine_limit})
+  list(GET engine_limit 0 engine)
+  list(GET engine_limit 1 limit)
+  set(other asyncify)
+  if(engine STREQUAL "asyncify")
+    set(other jspi)
+  endif()
+  add_test(NAME web_bundle_size_${engine}
+           COMMAND ${CMAKE_COMMAND} -DGZIP=${CALLFORMS_GZIP} -DFOLDER=${PROJECT_BINARY_DIR}/callforms
+                   -DLIMIT=${limit} "-DEXCLUDE=^callforms-${other}\\." -P
+                   ${PROJECT_SOURCE_DIR}/cmake/web_bundle_size.cmake)
+endforeach()

@@ -1,7 +1,11 @@
-# cmake -DGZIP=<gzip> -DFOLDER=<bundle> -DLIMIT=<bytes> -P web_bundle_size.cmake
+# cmake -DGZIP=<gzip> -DFOLDER=<bundle> -DLIMIT=<bytes> [-DEXCLUDE=<regex>] -P web_bundle_size.cmake
 # Fails when the bundle's files, each gzipped at -9, add up to more than the limit; says
-# what each adds either way.
+# what each adds either way. EXCLUDE leaves out the files a browser does not fetch, such
+# as the other engine's build.
 file(GLOB files RELATIVE ${FOLDER} ${FOLDER}/*)
+if(DEFINED EXCLUDE)
+  list(FILTER files EXCLUDE REGEX "${EXCLUDE}")
+endif()
 list(SORT files)
 set(total 0)
 foreach(name IN LISTS files)

@@ -18,12 +18,41 @@ mergeInto(LibraryManager.library, {
     // itself waits for the whole document.
     start: function () {
       CallformsPage.elements = new Map();
+#if !ASYNCIFY
+      // Without ASYNCIFY the program suspends on the waiting imports' promises (JSPI):
+      // the two imports are wrapped as suspending before the instance is made, and the
+      // main routine as the one entry that may suspend.
+      Module['instantiateWasm'] = function (imports, receive) {
+        var waiting = [_callforms_page_next_event, _callforms_page_show_box];
+        for (var m in imports) {
+          for (var name in imports[m]) {
+            if (waiting.indexOf(imports[m][name]) >= 0) imports[m][name] = new WebAssembly.Suspending(imports[m][name]);
+          }
+        }
+        WebAssembly.instantiateStreaming(fetch(wasmBinaryFile, { credentials: 'same-origin' }), imports)
+          .then(function (made) { receive(made.instance, made.module); }, abort);
+        return {};
+      };
+#endif
       Module['onRuntimeInitialized'] = function () {
         var done = function () { CallformsPage.setState('ended'); };
+#if ASYNCIFY
         var main = function () { ccall('main', 'number', [], [], { async: true }).then(done, done); };
+#else
+        var main = function () { WebAssembly.promising(Module['asm']['main'])().then(done, done); };
+#endif
         if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', main, { once: true });
         else main();
       };
+    },
+    // The program waits on start()'s promise: unwound and rewound by ASYNCIFY, or
+    // suspended on it by the engine, whose import hands the promise over as it is.
+    wait: function (start) {
+#if ASYNCIFY
+      return Asyncify.handleAsync(start);
+#else
+      return start();
+#endif
     },
     post: function (id) {
       var resume = CallformsPage.waiter;
@@ -152,7 +181,7 @@ mergeInto(LibraryManager.library, {
 
   callforms_page_next_event__deps: ['$CallformsPage'],
   callforms_page_next_event: function () {
-    return Asyncify.handleAsync(function () {
+    return CallformsPage.wait(function () {
       return new Promise(function (resolve) {
         CallformsPage.waiter = resolve;
         CallformsPage.setState('idle');
@@ -169,7 +198,7 @@ mergeInto(LibraryManager.library, {
     var n = ++page.boxes;
     caption = UTF8ToString(caption);
     text = UTF8ToString(text);
-    return Asyncify.handleAsync(function () {
+    return page.wait(function () {
       return new Promise(function (resolve) {
         var box = page.make('dialog', error ? 'box error' : 'box');
         box.setAttribute('aria-labelledby', 'box-caption-' + n);

@@ -42,7 +42,7 @@ case $check in
     ;;
   web-contents)
     actual=$(cd "$dir" && find . -mindepth 1 | sort | tr '\n' ' ')
-    [ "$actual" = "./LICENSE ./THIRD-PARTY-NOTICES.txt ./callforms.css ./callforms.ico ./callforms.js ./callforms.wasm ./index.html " ] ||
+    [ "$actual" = "./LICENSE ./THIRD-PARTY-NOTICES.txt ./callforms-asyncify.js ./callforms-asyncify.wasm ./callforms-jspi.js ./callforms-jspi.wasm ./callforms.css ./callforms.ico ./callforms.js ./index.html " ] ||
       fail "the web zip holds $actual"
     licences LICENSE THIRD-PARTY-NOTICES.txt Emscripten musl libc++abi compiler-rt \
       'Apache License' 'LLVM Exceptions'
@@ -50,8 +50,10 @@ case $check in
     for file in $(grep -Eo '(href|src)="[^"]*"' "$dir/index.html" | cut -d'"' -f2); do
       [ -f "$dir/$file" ] || fail "index.html loads $file, which the zip lacks"
     done
-    [ "$(head -c4 "$dir/callforms.wasm" | od -An -tx1 | tr -d ' ')" = 0061736d ] ||
-      fail "callforms.wasm is no WebAssembly module"
+    for wasm in callforms-jspi.wasm callforms-asyncify.wasm; do
+      [ "$(head -c4 "$dir/$wasm" | od -An -tx1 | tr -d ' ')" = 0061736d ] ||
+        fail "$wasm is no WebAssembly module"
+    done
     ;;
   version-resource)
     # The exe's VS_FIXEDFILEINFO, where Windows' file properties read the version.

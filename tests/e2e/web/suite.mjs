@@ -3,11 +3,12 @@
 //
 //   node suite.mjs --browser chromium|firefox --expected <print_expected> --layout <printer>
 //                  --bundle program=<folder> [--bundle throwing-button=<folder>]
-//                  [--bundle <failure variant>=<folder>]...
+//                  [--bundle <failure variant>=<folder>]... [--engine jspi|asyncify]
 //
 // --expected and --layout name the printers of the one description in tests/support (a
 // .js one runs under node) or the JSON they printed. A case whose bundle is not given is
-// skipped, so the suite also runs against a bare page of the same shape.
+// skipped, so the suite also runs against a bare page of the same shape. --engine is the
+// build the page must run, asked for with ?engine= (which only forces asyncify).
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
@@ -27,6 +28,7 @@ const { values } = parseArgs({
     expected: { type: 'string' },
     layout: { type: 'string' },
     bundle: { type: 'string', multiple: true, default: [] },
+    engine: { type: 'string' },
   },
 });
 
@@ -51,7 +53,8 @@ let browser;
 const servers = {};
 async function urlOf(bundle) {
   servers[bundle] ??= serve(bundles[bundle]);
-  return (await servers[bundle]).url;
+  const { url } = await servers[bundle];
+  return values.engine ? `${url}?engine=${values.engine}` : url;
 }
 
 // Opens a fresh page of the bundle, runs body on it, then checks that the page stayed clean.
@@ -108,6 +111,16 @@ describe(`web page in ${browserName}`, () => {
     await page.click('section.form .close-box');
     await waitSettled(page, 'ended');
   });
+
+  test(`the page runs the ${values.engine} build and fetches its wasm alone`,
+       { skip: values.engine && bundles.program ? false : 'no engine given' }, () => withPage('program', async (page) => {
+    const ran = await page.evaluate(() => ({
+      engine: document.documentElement.dataset.engine,
+      wasm: performance.getEntriesByType('resource').map((r) => new URL(r.name).pathname)
+        .filter((p) => p.endsWith('.wasm')),
+    }));
+    assert.deepEqual(ran, { engine: values.engine, wasm: [`/callforms-${values.engine}.wasm`] });
+  }));
 
   caseOf('program', 'Enter and Escape dismiss a box after a click on its backdrop', async (page) => {
     const [, expectedButton] = expected.buttons;
