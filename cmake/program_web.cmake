@@ -47,7 +47,8 @@ if(CALLFORMS_WEB_ENGINE STREQUAL "asyncify")
        # function that does wait but is listed there breaks the program, so a bundle built
        # with CHECKED (under -sASSERTIONS) is there to catch it. One demangled name pattern
        # a line; a template's name starts with its return type, "byn$mgfn-shared$" names
-       # the optimiser's merged functions.
+       # the optimiser's merged functions. A line that names no function fails the link
+       # (cmake/asyncify_link.cmake), so the list cannot drift from the code unseen.
        -sASYNCIFY_REMOVE=@${CALLFORMS_WEB_DIR}/never_waits.txt
        "-sINCOMING_MODULE_JS_API=['onRuntimeInitialized']")
 else()
@@ -97,6 +98,8 @@ function(callforms_add_web_page name description)
                         LINK_DEPENDS "${CALLFORMS_WEB_DIR}/page.js;${CALLFORMS_WEB_DIR}/never_waits.txt")
   add_dependencies(callforms_web_pages ${name})
   if(NOT CALLFORMS_WEB_ENGINE STREQUAL "jspi")
+    set_target_properties(${name} PROPERTIES CXX_LINKER_LAUNCHER
+                          "${CMAKE_COMMAND};-P;${PROJECT_SOURCE_DIR}/cmake/asyncify_link.cmake;--")
     return()
   endif()
 
@@ -129,10 +132,19 @@ endif()
 if(CALLFORMS_E2E AND EXISTS ${PROJECT_SOURCE_DIR}/tests/e2e/web/CMakeLists.txt)
   add_subdirectory(tests/e2e/web)
 endif()
+
 # The asyncify tree builds only pages; the zip and the bundle's checks are this tree's.
 if(NOT CALLFORMS_WEB_ENGINE STREQUAL "jspi")
   return()
 endif()
+
+# A remove list with a line that names no function fails the asyncify link.
+add_test(NAME web_remove_list
+         COMMAND ${CMAKE_COMMAND} -DEMXX=${CMAKE_CXX_COMPILER}
+                 -DLAUNCHER=${PROJECT_SOURCE_DIR}/cmake/asyncify_link.cmake
+                 -DSOURCE=${PROJECT_SOURCE_DIR}/tests/web_remove_list/fixture.cpp
+                 -DWORK=${PROJECT_BINARY_DIR}/web_remove_list
+                 -P ${PROJECT_SOURCE_DIR}/tests/web_remove_list/check.cmake)
 
 # The program's bundle as dist/callforms-<version>-web.zip, index.html at its root.
 set(CALLFORMS_WEB_DIST_DIR ${PROJECT_SOURCE_DIR}/dist CACHE PATH "Where the web zip is written")
