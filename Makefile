@@ -16,14 +16,14 @@ PACKAGE_PKGS := dpkg-dev file icoutils
 # What the browser suite and the web bench run on, beside the web build itself. A node
 # that brings its own npm (as some machines' packages do) conflicts with Debian's npm.
 NPM_PKG := $(if $(shell command -v npm 2>/dev/null),,npm)
-WEB_SUITE_PKGS := nodejs $(NPM_PKG) chromium firefox-esr
+WEB_SUITE_PKGS := nodejs $(NPM_PKG) chromium firefox-esr webkit2gtk-driver xvfb
 WEB_PKGS := emscripten $(WEB_SUITE_PKGS)
 PACKAGE_TEST_PKGS := lintian desktop-file-utils appstream unzip binutils python3 xvfb xauth xdotool \
                      x11-utils x11-xserver-utils
 
 .PHONY: run run-windows run-web check test test-linux test-asan test-windows test-web test-fuzz \
         test-package package \
-        bench bench-startup bench-web clean
+        bench bench-startup bench-web bench-wasm clean
 
 run:
 	@$(ENSURE) $(BUILD_PKGS) $(GTK_PKGS)
@@ -118,9 +118,20 @@ bench-startup:
 bench-web:
 	@$(ENSURE) $(BUILD_PKGS) emscripten $(WEB_SUITE_PKGS)
 	cmake --preset web
-	cmake --build --preset web -j $(JOBS) --target callforms e2e_web_driver
-	CALLFORMS_WEB_MODULES=build/web/tests/e2e/web/driver/node_modules \
+	cmake --build --preset web -j $(JOBS) --target callforms callforms_browser_driver
+	CALLFORMS_WEB_MODULES=build/web/tools/browser/driver/node_modules \
 	  node bench/web/run.mjs --program build/web/callforms --rounds 21
+
+# What each call form costs in wasm, in node, Chromium, Firefox and JavaScriptCore's shell;
+# beside x86-64 once `make bench` has built the native bench.
+NATIVE_CALL_FORMS := build/bench/bench/call_forms/call_forms_bench
+bench-wasm:
+	@$(ENSURE) $(BUILD_PKGS) emscripten $(WEB_SUITE_PKGS) libjavascriptcoregtk-4.0-bin
+	cmake --preset bench-wasm
+	cmake --build --preset bench-wasm -j $(JOBS)
+	node bench/call_forms_wasm/run.mjs --build build/bench-wasm/bench/call_forms_wasm \
+	  --chart docs/call-forms-wasm.svg --json build/bench-wasm/call-forms-wasm.json \
+	  $(if $(wildcard $(NATIVE_CALL_FORMS)),--native $(NATIVE_CALL_FORMS))
 
 clean:
 	rm -rf build dist

@@ -33,6 +33,9 @@ set(CALLFORMS_WEB_LINK_OPTIONS
     -sSUPPORT_ERRNO=0
     -sTEXTDECODER=2
     -sWASM_BIGINT
+    # page.js makes the instance itself: it shows the wasm's progress and failures, and
+    # wraps the waiting imports where the engine suspends.
+    "-sINCOMING_MODULE_JS_API=['onRuntimeInitialized','instantiateWasm']"
     "SHELL:--js-library ${CALLFORMS_WEB_DIR}/page.js")
 if(CALLFORMS_WEB_ENGINE STREQUAL "asyncify")
   list(APPEND CALLFORMS_WEB_LINK_OPTIONS
@@ -49,12 +52,7 @@ if(CALLFORMS_WEB_ENGINE STREQUAL "asyncify")
        # a line; a template's name starts with its return type, "byn$mgfn-shared$" names
        # the optimiser's merged functions. A line that names no function fails the link
        # (cmake/asyncify_link.cmake), so the list cannot drift from the code unseen.
-       -sASYNCIFY_REMOVE=@${CALLFORMS_WEB_DIR}/never_waits.txt
-       "-sINCOMING_MODULE_JS_API=['onRuntimeInitialized']")
-else()
-  # page.js makes the instance itself, to wrap its waiting imports for JSPI.
-  list(APPEND CALLFORMS_WEB_LINK_OPTIONS
-       "-sINCOMING_MODULE_JS_API=['onRuntimeInitialized','instantiateWasm']")
+       -sASYNCIFY_REMOVE=@${CALLFORMS_WEB_DIR}/never_waits.txt)
 endif()
 
 # Every page of this tree, for the tree of the other engine to build as well.
@@ -129,6 +127,8 @@ if(CALLFORMS_WEB_ENGINE STREQUAL "jspi")
   include(${PROJECT_SOURCE_DIR}/cmake/web_asyncify.cmake)
 endif()
 
+# The browsers' driver, for the browser suite and the web bench alike.
+add_subdirectory(tools/browser)
 if(CALLFORMS_E2E AND EXISTS ${PROJECT_SOURCE_DIR}/tests/e2e/web/CMakeLists.txt)
   add_subdirectory(tests/e2e/web)
 endif()

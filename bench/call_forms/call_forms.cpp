@@ -1,9 +1,11 @@
 #include "bench/call_forms/call_forms.h"
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <type_traits>
 
+#include "bench/call_forms/sink.h"
 #include "bench/call_forms/virtual_echo.h"
 #include "callees/callee.h"
 #include "callees/invokers.h"
@@ -15,7 +17,9 @@ namespace callforms::bench {
 
 namespace {
 
-static_assert(sizeof(TIntClosure) == 16 && std::is_trivially_copyable_v<TIntClosure>);
+// Two words: the object and the thunk (16 bytes on x86-64, 8 on wasm32).
+static_assert(sizeof(TIntClosure) == 2 * sizeof(void*) &&
+              std::is_trivially_copyable_v<TIntClosure>);
 
 // The optimiser forgets what it knew of a value in memory: every step loads its callable
 // and its object afresh, as a call through a stored value does, so no call is folded
@@ -242,5 +246,12 @@ constexpr TCallForm kForms[] = {
 }  // namespace
 
 std::span<const TCallForm> CallForms() { return kForms; }
+
+bool ShowsWhatItShould(const TCallForm& form, std::int64_t steps) {
+  form.Run(steps);
+  if (LastShown() == form.Expected) return true;
+  std::fprintf(stderr, "%s shows %d, not %d\n", form.Id, LastShown(), form.Expected);
+  return false;
+}
 
 }  // namespace callforms::bench

@@ -19,4 +19,8 @@ struct TCallForm {
 
 std::span<const TCallForm> CallForms();
 
+// Runs the form's step that many times and checks that it showed what it should; says
+// on stderr which form did not.
+bool ShowsWhatItShould(const TCallForm& form, std::int64_t steps);
+
 }  // namespace callforms::bench

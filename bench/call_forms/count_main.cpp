@@ -12,7 +12,6 @@
 #include <string_view>
 
 #include "bench/call_forms/call_forms.h"
-#include "bench/call_forms/sink.h"
 #include "tests/support/allocation_counter.h"
 
 namespace {
@@ -23,14 +22,6 @@ constexpr std::int64_t kWarmUp = 100;  // lazy binding, first-touch page faults
 constexpr std::int64_t kShort = 1000;
 constexpr std::int64_t kLong = 11000;
 constexpr std::int64_t kCounted = 100000;
-
-bool ShowsWhatItShould(const TCallForm& form) {
-  form.Run(kWarmUp);
-  if (callforms::bench::LastShown() == form.Expected) return true;
-  std::fprintf(stderr, "%s shows %d, not %d\n", form.Id, callforms::bench::LastShown(),
-               form.Expected);
-  return false;
-}
 
 void PrintTable() {
   std::printf("id\tshows\tlabel\tbytes\tallocations\n");
@@ -66,7 +57,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   bool ok = true;
-  for (const TCallForm& form : callforms::bench::CallForms()) ok = ShowsWhatItShould(form) && ok;
+  for (const TCallForm& form : callforms::bench::CallForms())
+    ok = callforms::bench::ShowsWhatItShould(form, kWarmUp) && ok;
   if (!ok) return 1;
   if (mode == "table") {
     PrintTable();

@@ -16,10 +16,10 @@ import path from 'node:path';
 import { parseArgs } from 'node:util';
 import { gzipSync } from 'node:zlib';
 
-import { launch } from '../../tests/e2e/web/lib/browser.mjs';
+import { launch } from '../../tools/browser/launch.mjs';
 import { makeBareBundle } from './bare_bundle.mjs';
 import { zipEntries } from './zip_entries.mjs';
-import { serve } from '../../tests/e2e/web/lib/server.mjs';
+import { serve } from '../../tools/browser/serve.mjs';
 
 const { values } = parseArgs({
   options: {

@@ -8,6 +8,8 @@ extern "C" {
 
 // One line of text in that CSS font, as a block of the page lays it out.
 int callforms_page_line_height(const char* font);
+// The screen's density as the DPI rule takes it: CSS's 96, more on a touch screen.
+int callforms_page_pixels_per_inch();
 
 void callforms_page_create_form(int id, const char* name, const char* caption, int width,
                                 int height, const char* color);

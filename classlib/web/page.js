@@ -12,30 +12,109 @@ mergeInto(LibraryManager.library, {
     setState: function (state) {
       document.documentElement.dataset.program = state;
     },
+    // The page's own notice where the window goes: loading, a failed load, an ended
+    // program. index.html holds the loading one, so that it shows before any script.
+    notice: function (kind, lines) {
+      var desktop = document.getElementById('desktop');
+      var old = document.getElementById('notice');
+      if (old) old.remove();
+      if (!kind) return null;
+      var notice = CallformsPage.make('div', 'notice ' + kind);
+      notice.id = 'notice';
+      notice.setAttribute('role', kind === 'failed' ? 'alert' : 'status');
+      lines.forEach(function (line) { notice.append(CallformsPage.make('p', '', line)); });
+      desktop.prepend(notice);
+      return notice;
+    },
+    failLoad: function (lines) {
+      CallformsPage.notice('failed', lines);
+      CallformsPage.setState('failed');
+    },
+    progress: function (bytes, total) {
+      var bar = document.getElementById('load-progress');
+      var text = document.getElementById('load-bytes');
+      if (!bar || !text) return;
+      var kb = function (n) { return Math.ceil(n / 1024) + ' KB'; };
+      if (total > 0) {
+        bar.max = total;
+        bar.value = Math.min(bytes, total);
+      }
+      text.textContent = total > 0 ? kb(bytes) + ' of ' + kb(total) : kb(bytes);
+    },
+    // Fetches and compiles the wasm as the loader would, counting its bytes on the way.
+    // The length is known only when the server sends it unencoded.
+    loadWasm: function (imports) {
+      var page = CallformsPage;
+      var file = wasmBinaryFile.replace(/^.*\//, '');
+      return fetch(wasmBinaryFile, { credentials: 'same-origin' }).then(function (response) {
+        if (!response.ok) {
+          throw { lines: ['The program file ' + file + ' could not be loaded: the server answered ' +
+                          response.status + ' ' + response.statusText + '.',
+                          'Put every file of the web zip in the folder the server serves, then reload the page.'] };
+        }
+        var encoded = response.headers.get('Content-Encoding');
+        var total = encoded ? 0 : Number(response.headers.get('Content-Length')) || 0;
+        var source = response;
+        if (response.body && typeof ReadableStream === 'function') {
+          var reader = response.body.getReader();
+          var bytes = 0;
+          source = new Response(new ReadableStream({
+            pull: function (controller) {
+              return reader.read().then(function (chunk) {
+                if (chunk.done) return controller.close();
+                bytes += chunk.value.byteLength;
+                page.progress(bytes, total);
+                controller.enqueue(chunk.value);
+              });
+            },
+          }), { headers: { 'Content-Type': 'application/wasm' } });
+        }
+        if (typeof WebAssembly.instantiateStreaming === 'function') return WebAssembly.instantiateStreaming(source, imports);
+        return source.arrayBuffer().then(function (b) { return WebAssembly.instantiate(b, imports); });
+      }).catch(function (e) {
+        if (e && e.lines) throw e;
+        if (e instanceof WebAssembly.CompileError || e instanceof WebAssembly.LinkError) {
+          throw { lines: ['The program file ' + file + ' is damaged and cannot run (' + e.message + ').',
+                          'Put a fresh copy of the web zip\'s files in the folder the server serves, then reload the page.'] };
+        }
+        throw { lines: ['The program file ' + file + ' stopped arriving: the connection to the server was lost.',
+                        'Reload the page to try again.'] };
+      });
+    },
     // The program runs from here rather than from the loader, so that the page knows
     // when its main routine has returned, boxes and all. The loader is an async script,
     // so that the wasm compiles while the page is still parsed and laid out; the program
     // itself waits for the whole document.
     start: function () {
-      CallformsPage.elements = new Map();
-#if !ASYNCIFY
-      // Without ASYNCIFY the program suspends on the waiting imports' promises (JSPI):
-      // the two imports are wrapped as suspending before the instance is made, and the
-      // main routine as the one entry that may suspend.
+      var page = CallformsPage;
+      page.elements = new Map();
+      document.documentElement.dataset.loader = 'running';
       Module['instantiateWasm'] = function (imports, receive) {
-        var waiting = [_callforms_page_next_event, _callforms_page_show_box];
-        for (var m in imports) {
-          for (var name in imports[m]) {
-            if (waiting.indexOf(imports[m][name]) >= 0) imports[m][name] = new WebAssembly.Suspending(imports[m][name]);
+        if (location.protocol === 'file:') {
+          page.failLoad(['This page was opened from a file, and a browser does not load a program from a file.',
+                         'Serve the folder instead: make run-web in the source tree, or node tools/serve-web.mjs <folder> ' +
+                         'on the unpacked web zip, then open the address it prints.']);
+        } else if (typeof WebAssembly !== 'object') {
+          page.failLoad(['This browser cannot run WebAssembly, which the program is made of.']);
+        } else {
+#if !ASYNCIFY
+          // Without ASYNCIFY the program suspends on its waiting imports' promises (JSPI):
+          // they are wrapped before the instance is made, and main() when it is called.
+          var waiting = [_callforms_page_next_event, _callforms_page_show_box];
+          for (var m in imports) {
+            for (var name in imports[m]) {
+              if (waiting.indexOf(imports[m][name]) >= 0) imports[m][name] = new WebAssembly.Suspending(imports[m][name]);
+            }
           }
+#endif
+          page.loadWasm(imports).then(function (result) { receive(result.instance); },
+                                      function (e) { page.failLoad(e.lines); });
         }
-        WebAssembly.instantiateStreaming(fetch(wasmBinaryFile, { credentials: 'same-origin' }), imports)
-          .then(function (made) { receive(made.instance, made.module); }, abort);
         return {};
       };
-#endif
       Module['onRuntimeInitialized'] = function () {
-        var done = function () { CallformsPage.setState('ended'); };
+        page.notice(null);
+        var done = function () { page.ended(); };
 #if ASYNCIFY
         var main = function () { ccall('main', 'number', [], [], { async: true }).then(done, done); };
 #else
@@ -44,6 +123,16 @@ mergeInto(LibraryManager.library, {
         if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', main, { once: true });
         else main();
       };
+    },
+    // Closing the form ends the program, as on the desktop; the page says so and offers
+    // a fresh start, which is a reload: the program's static state is not made twice.
+    ended: function () {
+      var notice = CallformsPage.notice('ended', ['The program has ended.']);
+      var again = CallformsPage.make('button', 'restart', 'Start again');
+      again.type = 'button';
+      again.addEventListener('click', function () { location.reload(); });
+      notice.append(again);
+      CallformsPage.setState('ended');
     },
     // The program waits on start()'s promise: unwound and rewound by ASYNCIFY, or
     // suspended on it by the engine, whose import hands the promise over as it is.
@@ -54,7 +143,9 @@ mergeInto(LibraryManager.library, {
       return start();
 #endif
     },
-    post: function (id) {
+    // Hands the input to the program's waiting loop. While nothing waits (a click runs,
+    // a box shows) the input is dropped, as a desktop window drops it under a modal box.
+    offer: function (id) {
       var resume = CallformsPage.waiter;
       if (!resume) return;
       CallformsPage.waiter = null;
@@ -107,6 +198,12 @@ mergeInto(LibraryManager.library, {
     return Math.round(height);
   },
 
+  // A touch screen reports half as many pixels an inch again as CSS's 96, so that the
+  // DPI rule scales the font and the buttons together to a size a finger can hit.
+  callforms_page_pixels_per_inch: function () {
+    return matchMedia('(pointer: coarse)').matches ? 144 : 96;
+  },
+
   callforms_page_create_form__deps: ['$CallformsPage'],
   callforms_page_create_form: function (id, name, caption, width, height, color) {
     var page = CallformsPage;
@@ -118,7 +215,10 @@ mergeInto(LibraryManager.library, {
     form.style.width = width + 'px';
     form.style.height = height + 'px';
     var top = page.captionBar('caption-' + id, caption, page.icon);
-    top.close.addEventListener('click', function () { page.post(id); });
+    // A desktop window's close box is not in its Tab order: Tab and Enter must not end
+    // the program. It stays a button for the mouse and for assistive technology.
+    top.close.tabIndex = -1;
+    top.close.addEventListener('click', function () { page.offer(id); });
     var client = page.make('div', 'client');
     client.style.backgroundColor = UTF8ToString(color);
     form.append(top.bar, client);
@@ -156,7 +256,7 @@ mergeInto(LibraryManager.library, {
     button.type = 'button';
     button.dataset.name = UTF8ToString(name);
     page.place(button, left, top, width, height);
-    button.addEventListener('click', function () { page.post(id); });
+    button.addEventListener('click', function () { page.offer(id); });
     page.elements.get(form).querySelector('.client').append(button);
     page.elements.set(id, button);
   },
@@ -211,11 +311,14 @@ mergeInto(LibraryManager.library, {
         ok.type = 'button';
         box.append(top.bar);
         if (error) {
+          var row = page.make('div', 'message');
           var icon = page.make('span', 'icon');
           icon.setAttribute('aria-hidden', 'true');
-          box.append(icon);
+          row.append(icon, message);
+          box.append(row, ok);
+        } else {
+          box.append(message, ok);
         }
-        box.append(message, ok);
 
         var dismiss = function () { box.close(); };
         ok.addEventListener('click', dismiss);
@@ -231,10 +334,16 @@ mergeInto(LibraryManager.library, {
             (toClose ? top.close : ok).focus();
           }
         });
+        // The box is fixed in the viewport, yet focusing its OK may pan a small screen's
+        // view; once it is dismissed the view is put back, and the focus returns to
+        // what had it, scrolled into view if it is not.
         var back = document.activeElement;
+        var scrollX = window.scrollX;
+        var scrollY = window.scrollY;
         box.addEventListener('close', function () {
           box.remove();
-          if (back && back.isConnected) back.focus({ preventScroll: true });
+          window.scrollTo(scrollX, scrollY);
+          if (back && back.isConnected) back.focus();
           resolve();
         });
         document.body.append(box);

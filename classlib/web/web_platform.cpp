@@ -16,8 +16,6 @@ namespace web {
 
 namespace {
 
-constexpr int kCssPixelsPerInch = 96;
-
 const TLinkedResource* FindLinked(std::string_view name) {
   for (const TLinkedResource& resource : LinkedResources()) {
     if (resource.Name == name) return &resource;
@@ -41,7 +39,7 @@ void TWebPlatform::LoadApplicationIcon(std::string_view name) {
 // The loader's name stands for the program file's.
 std::string TWebPlatform::ExecutableName() { return "callforms.js"; }
 
-int TWebPlatform::ScreenPixelsPerInch(const TRect&) { return kCssPixelsPerInch; }
+int TWebPlatform::ScreenPixelsPerInch(const TRect&) { return callforms_page_pixels_per_inch(); }
 
 int TWebPlatform::TextHeight(const TFontParams& font) { return LineHeight(font); }
 

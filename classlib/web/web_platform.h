@@ -2,10 +2,10 @@
 
 // The web backend: the program as WebAssembly in a page (emscripten, ASYNCIFY).
 // Implements: resources from a table linked into the program (linked_resources.h), the
-// page's icon, 96 pixels per inch (CSS pixels), text height measured by the page's
-// layout, form windows drawn in the page (a <section> with a caption bar and the
-// buttons as <button>s), a loop that waits for the page's next input, and <dialog>
-// boxes shown with showModal(). The page's side is page.js.
+// page's icon, 96 pixels per inch (CSS pixels; 144 on a touch screen), text height
+// measured by the page's layout, form windows drawn in the page (a <section> with a
+// caption bar and the buttons as <button>s), a loop that waits for the page's next
+// input, and <dialog> boxes shown with showModal(). The page's side is page.js.
 // Beside the Win32 and GTK backends:
 // - Blocking: the program is suspended (ASYNCIFY) while it waits for input or for a
 //   box to be dismissed, and resumed by the page; there are no threads and no nested
@@ -17,7 +17,8 @@
 // - Window: there is no frame and no screen position: the outer size goes to the drawn
 //   window and the page places it; its caption is also the document's title.
 // - Density: the page's CSS pixels are 96 per inch on every screen (the browser
-//   scales them by the device's factor), so no density change is reported.
+//   scales them by the device's factor); a touch screen reports 144, so that its
+//   buttons are big enough for a finger. No density change is reported.
 // - Font: the family is asked for by name with sans-serif behind it; the browser picks
 //   the face, and the text height is measured in it.
 // - Icon: the bundle's favicon, the same file as MAINICON, also shown in the caption

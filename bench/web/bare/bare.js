@@ -109,6 +109,9 @@ function lineHeight(font) {
 }
 
 function build() {
+  // The page's loading notice goes as the program's does once its runtime is up.
+  root.dataset.loader = 'running';
+  document.getElementById('notice')?.remove();
   const font = `${-mulDiv(designFontHeight, 96, designPpi)}px "MS Sans Serif", sans-serif`;
   const measured = lineHeight(font);
   const form = make('section', 'form');

@@ -12,15 +12,19 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 import { parseArgs } from 'node:util';
 
-import { launch } from './lib/browser.mjs';
+import { launch } from '../../../tools/browser/launch.mjs';
 import { dismiss, kWays, openPage, state, until, waitBox, waitProgram, waitSettled } from './lib/page.mjs';
 import { checkBoxTree, checkFormTree } from './lib/accessibility.mjs';
 import { expectedBounds, measuredLayout } from './lib/layout.mjs';
 import { readmeLegend } from './lib/legend.mjs';
-import { serve } from './lib/server.mjs';
+import { serve } from '../../../tools/browser/serve.mjs';
+import { faultyProxy } from './lib/faulty_proxy.mjs';
+import { contrastIn } from './lib/png.mjs';
 
 const { values } = parseArgs({
   options: {
@@ -53,9 +57,12 @@ let browser;
 const servers = {};
 async function urlOf(bundle) {
   servers[bundle] ??= serve(bundles[bundle]);
-  const { url } = await servers[bundle];
-  return values.engine ? `${url}?engine=${values.engine}` : url;
+  return withEngine((await servers[bundle]).url);
 }
+const withEngine = (url) => (values.engine ? `${url}?engine=${values.engine}` : url);
+// The wasm the page fetches: its engine's, or the bare page's one.
+const wasmFile = values.engine ? `callforms-${values.engine}.wasm` : 'callforms.wasm';
+const wasmSays = (text) => new RegExp(`${wasmFile.replace(/\./g, '\\.')} ${text}`);
 
 // Opens a fresh page of the bundle, runs body on it, then checks that the page stayed clean.
 async function withPage(bundle, body, options) {
@@ -70,16 +77,22 @@ async function withPage(bundle, body, options) {
 
 // One click's whole sequence: each box in turn, with the focus on its OK, dismissed by the
 // next way of ways; then the loop waits, no box is left and the clicked button has the focus.
-async function runSequence(page, expectedButton, ways, { ax = false } = {}) {
-  await page.click(button(expectedButton.name));
+async function runSequence(page, expectedButton, ways, { ax = false, tap = false } = {}) {
+  const before = (await state(page)).viewport;
+  await (tap ? page.tap(button(expectedButton.name)) : page.click(button(expectedButton.name)));
   for (const text of expectedButton.shows) {
     const s = await waitBox(page, text);
     assert.equal(s.boxes[0].name, expected.title, 'the box labelled by its caption');
+    const { rect } = s.boxes[0];
+    assert.ok(rect.left >= 0 && rect.top >= 0 && rect.right <= s.viewport.width && rect.bottom <= s.viewport.height,
+              `the box in view: ${JSON.stringify(rect)} in ${JSON.stringify(s.viewport)}`);
+    assert.ok(rect.height < 240, `the box as tall as a line of text needs, not ${rect.height} px`);
     if (ax) await checkBoxTree(page, { text, role: 'dialog' });
-    await dismiss(page, ways.next());
+    await (tap ? page.tap('dialog.box[open] .ok') : dismiss(page, ways.next()));
   }
   const s = await waitSettled(page);
   assert.equal(s.focus, expectedButton.name, 'the focus back on the clicked button');
+  assert.deepEqual([s.viewport.scrollX, s.viewport.scrollY], [before.scrollX, before.scrollY], 'the view back where it was');
 }
 
 function turns(ways) {
@@ -89,6 +102,10 @@ function turns(ways) {
 
 const caseOf = (bundle, name, body, options) =>
   test(name, { skip: bundles[bundle] ? false : `no ${bundle} bundle` }, () => withPage(bundle, body, options));
+// A case that needs Chromium's emulation (devices, media, request interception).
+const chromiumCase = (bundle, name, body, options) =>
+  test(name, { skip: !chromium ? 'needs Chromium\'s emulation' : bundles[bundle] ? false : `no ${bundle} bundle` },
+       () => withPage(bundle, body, options));
 
 describe(`web page in ${browserName}`, () => {
   before(async () => { browser = await launch(browserName); });
@@ -185,6 +202,7 @@ describe(`web page in ${browserName}`, () => {
     assert.equal(measured.closeName, 'Close');
     assert.deepEqual(measured.outer, [expected.bounds[2], expected.bounds[3]]);
     const want = expectedBounds(layout, measured.textHeight);
+    assert.deepEqual(measured.cut, [], 'every caption whole');
     assert.equal(measured.fontPx, want.fontPx, 'the font height scaled from the design density to 96 ppi');
     assert.deepEqual(measured.buttons, expected.buttons.map((b) => ({
       name: b.name, caption: b.caption, bounds: want.bounds[b.name],
@@ -205,6 +223,7 @@ describe(`web page in ${browserName}`, () => {
       if (!aside) return null;
       return {
         insideForm: aside.closest('section.form') !== null,
+        beside: aside.getBoundingClientRect().left >= document.querySelector('section.form').getBoundingClientRect().right,
         overlaps: (() => {
           const a = aside.getBoundingClientRect();
           const f = document.querySelector('section.form').getBoundingClientRect();
@@ -218,6 +237,7 @@ describe(`web page in ${browserName}`, () => {
     assert.ok(legend, 'an aside#legend');
     assert.equal(legend.insideForm, false);
     assert.equal(legend.overlaps, false, 'the legend outside the window');
+    assert.ok(legend.beside, 'the legend beside the window where there is room');
     assert.match(legend.text, /Reading the numbers/);
     assert.deepEqual(legend.rows, readmeLegend());
   });
@@ -232,6 +252,20 @@ describe(`web page in ${browserName}`, () => {
       await page.keyboard.press('Tab');
     }
     assert.deepEqual(order, expected.buttons.map((b) => b.name));
+    // The close box is not in the Tab order, either way round, so no Tab and Enter end
+    // the program.
+    for (const [from, shift] of [[expected.buttons[0].name, true], [expected.buttons[2].name, false]]) {
+      await page.$eval(button(from), (b) => b.focus());
+      for (let i = 0; i < 4; ++i) {
+        if (shift) await page.keyboard.down('Shift');
+        await page.keyboard.press('Tab');
+        if (shift) await page.keyboard.up('Shift');
+        assert.notEqual((await state(page)).focus, 'button.close-box', `${shift ? 'Shift+' : ''}Tab ${i + 1} from ${from}`);
+      }
+    }
+    const s = await state(page);
+    assert.equal(s.program, 'idle');
+    assert.equal(s.form, true);
   });
 
   caseOf('program', 'a fast double click runs one sequence', async (page) => {
@@ -253,15 +287,156 @@ describe(`web page in ${browserName}`, () => {
     await runSequence(page, expected.buttons[0], turns(['escape']));
   });
 
-  caseOf('program', 'closing the form ends the program, and a reload starts it again', async (page) => {
+  caseOf('program', 'closing the form ends the program, the page says so, and its button starts it again', async (page) => {
     await page.click('section.form .close-box');
     const s = await waitSettled(page, 'ended');
     assert.equal(s.form, false, 'the form left the page');
-    await page.reload({ waitUntil: 'load' });
+    assert.match(s.notice?.text ?? '', /The program has ended/);
+    assert.equal(s.notice.restart, 'Start again');
+    await page.click('#notice button.restart');
     const again = await waitProgram(page, 'idle', 20000);
     assert.equal(again.form, true);
     await runSequence(page, expected.buttons[2], turns(['escape']));
   });
+
+  // A phone and a zoomed screen, by Chromium's device emulation: the window cut to the
+  // viewport, the buttons in their places by the DPI rule for the screen's density, and
+  // on a touch screen big enough for a finger; the legend below; every box in view.
+  const kScreens = [
+    { name: 'a phone, 390 × 844 at scale 3, touch', ppi: 144, tap: true,
+      viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true } },
+    { name: 'a 1280 × 720 screen at 200 % zoom', ppi: 96, tap: false,
+      viewport: { width: 640, height: 360, deviceScaleFactor: 2 } },
+  ];
+  for (const screen of kScreens) {
+    chromiumCase('program', `on ${screen.name} the whole window shows and every sequence runs`, async (page) => {
+      const m = await measuredLayout(page, expected.buttons.map((b) => b.name));
+      const inView = (r) => r.left >= 0 && r.top >= 0 && r.right <= m.viewport.width && r.bottom <= m.viewport.height;
+      assert.ok(m.viewport.scrollWidth <= m.viewport.width, `no sideways scroll: ${m.viewport.scrollWidth} px wide`);
+      assert.ok(inView(m.form), `the window in view: ${JSON.stringify(m.form)}`);
+      assert.ok(inView(m.close), 'its close box in view');
+      const want = expectedBounds(layout, m.textHeight, screen.ppi);
+      assert.equal(m.fontPx, want.fontPx, `the font scaled for ${screen.ppi} ppi`);
+      assert.deepEqual(m.buttons.map((b) => b.bounds), expected.buttons.map((b) => want.bounds[b.name]));
+      assert.deepEqual(m.cut, [], 'every caption whole');
+      for (const r of m.buttonRects) {
+        assert.ok(r.right <= m.client.right && r.bottom <= m.client.bottom, 'each button inside the client area');
+        if (screen.tap) assert.ok(r.width >= 24 && r.height >= 24, `a target a finger can hit: ${r.width} × ${r.height}`);
+      }
+      if (screen.tap) assert.ok(m.fontPx >= 14, `readable text: ${m.fontPx} px`);
+      assert.ok(m.legend.top >= m.form.bottom, 'the legend below the window');
+      await page.evaluate(() => window.scrollTo(0, 20));
+      for (const expectedButton of expected.buttons) await runSequence(page, expectedButton, turns(kWays), { tap: screen.tap });
+    }, { setup: (page) => page.setViewport(screen.viewport) });
+  }
+
+  // The wasm spoilt on its way by a proxy in front of the server: the page says why.
+  const kLoadFaults = [
+    { fault: 'missing', label: 'missing (404)', says: wasmSays('could not be loaded: the server answered 404') },
+    { fault: 'abort', label: 'cut off', says: wasmSays('stopped arriving') },
+    { fault: 'corrupt', label: 'corrupt', says: wasmSays('is damaged') },
+  ];
+  const kLoadNoise = [/Failed to load resource/, /ERR_/, /preload/i, /NetworkError/, /wasm/];
+  for (const { fault, label, says } of kLoadFaults) {
+    test(`a ${label} wasm: the page says what failed and what to do`, async () => {
+      const proxy = await faultyProxy(await urlOf('program'), { file: wasmFile, fault });
+      try {
+        const opened = await openPage(browser, withEngine(proxy.url), { expectStart: false, allowed: kLoadNoise, waitUntil: 'domcontentloaded' });
+        try {
+          const s = await waitProgram(opened.page, 'failed');
+          assert.match(s.notice?.text ?? '', says);
+          assert.equal(s.form, false);
+          assert.deepEqual(s.boxes, []);
+          await opened.checkClean();
+        } finally {
+          await opened.close();
+        }
+      } finally {
+        await proxy.close();
+      }
+    });
+  }
+
+  test('a held wasm: the page says it is loading, with its bytes so far, then runs', async () => {
+    const proxy = await faultyProxy(await urlOf('program'), { file: wasmFile, fault: 'hold' });
+    try {
+      const opened = await openPage(browser, withEngine(proxy.url), { expectStart: false, waitUntil: 'domcontentloaded' });
+      try {
+        const held = await until(opened.page, 'the loading notice with the bytes so far',
+                                 (s) => /Loading the program… \d+ KB of \d+ KB/.test(s.notice?.text ?? ''));
+        assert.equal(held.program, 'starting');
+        assert.equal(held.form, false);
+        proxy.release();
+        const s = await waitProgram(opened.page, 'idle', 20000);
+        assert.equal(s.form, true);
+        assert.equal(s.notice, null, 'the notice gone once the program runs');
+        await opened.checkClean();
+      } finally {
+        await opened.close();
+      }
+    } finally {
+      await proxy.close();
+    }
+  });
+
+  chromiumCase('program', 'a blocked loader: the page says so after a while', async (page) => {
+    const s = await until(page, 'the stalled notice', (st) => /loader has not started/.test(st.notice?.text ?? ''));
+    assert.equal(s.program, 'starting');
+  }, {
+    expectStart: false, allowed: kLoadNoise,
+    setup: async (page) => {
+      await page.setRequestInterception(true);
+      page.on('request', (r) => (r.url().endsWith('/callforms.js') ? r.abort('blockedbyclient') : r.continue()));
+      // The notice waits some seconds for a slow network; the test speeds the page's clock.
+      const cdp = await page.createCDPSession();
+      await cdp.send('Animation.enable');
+      await cdp.send('Animation.setPlaybackRate', { playbackRate: 50 });
+    },
+  });
+
+  chromiumCase('program', 'without scripts the page says that it needs them', async (page) => {
+    const s = await state(page);
+    assert.match(s.noscript ?? '', /allow JavaScript for this site/);
+    assert.equal(s.notice, null, 'no loading notice that would never end');
+  }, { expectStart: false, setup: (page) => page.setJavaScriptEnabled(false) });
+
+  test('opened from a file, the page says to serve the folder', { skip: bundles.program ? false : 'no program bundle' }, async () => {
+    const opened = await openPage(browser, pathToFileURL(path.join(bundles.program, 'index.html')).href,
+                                  { expectStart: false, allowed: [/./] });
+    try {
+      const s = await waitProgram(opened.page, 'failed');
+      assert.match(s.notice.text, /make run-web/);
+      assert.match(s.notice.text, /node tools\/serve-web\.mjs <folder>/);
+    } finally {
+      await opened.close();
+    }
+  });
+
+  // High contrast: the close boxes' X, the error icon and the focus on a close box seen
+  // in the normal palette and in forced colours.
+  for (const colours of ['none', 'active']) {
+    chromiumCase('throwing-button', `forced colours ${colours}: the close box's X, the error icon and the focus seen`, async (page) => {
+      const shot = async (selector) => (await page.$(selector)).screenshot();
+      assert.ok(contrastIn(await shot('section.form .close-box')) >= 3, 'the form\'s X seen');
+      const [thrower] = expected.buttons;
+      await page.click(button(thrower.name));
+      await waitBox(page, expected.click_failure, { error: true });
+      assert.ok(contrastIn(await shot('dialog.box[open] .icon')) >= 3, 'the error icon and its X seen');
+      await page.keyboard.press('Tab');
+      await until(page, 'the focus on the box\'s close box', (s) => s.focus === 'button.close-box');
+      const focused = await shot('dialog.box[open] .close-box');
+      assert.ok(contrastIn(focused) >= 3, 'the focused close box\'s X seen');
+      await page.keyboard.press('Tab');
+      await until(page, 'the focus back on OK', (s) => s.focusOnOk);
+      assert.ok(!focused.equals(await shot('dialog.box[open] .close-box')), 'the focus on the close box seen');
+      await dismiss(page, 'escape');
+      await waitSettled(page);
+    }, {
+      // puppeteer's own call refuses the feature; Chromium's protocol takes it.
+      setup: async (page) => (await page.createCDPSession())
+        .send('Emulation.setEmulatedMedia', { features: [{ name: 'forced-colors', value: colours }] }),
+    });
+  }
 
   caseOf('throwing-button', 'a click that throws shows its box, and the form goes on', async (page) => {
     const [thrower, other] = expected.buttons;

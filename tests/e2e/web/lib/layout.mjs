@@ -11,10 +11,10 @@ export function mulDiv(a, b, c) {
   return Number((n < 0n) !== (c < 0) ? -q : q);
 }
 
-// The font's pixel height on a 96 ppi screen, and each button's bounds for a line of
-// textHeight pixels.
-export function expectedBounds(layout, textHeight) {
-  const fontPx = -mulDiv(layout.design_font_height, 96, layout.design_ppi);
+// The font's pixel height on a screen of ppi (the page's 96, or a touch screen's 144), and
+// each button's bounds for a line of textHeight pixels.
+export function expectedBounds(layout, textHeight, ppi = 96) {
+  const fontPx = -mulDiv(layout.design_font_height, ppi, layout.design_ppi);
   const scale = (r) => (textHeight === layout.design_text_height ? r
     : r.map((v) => mulDiv(v, textHeight, layout.design_text_height)));
   const bounds = Object.fromEntries(Object.entries(layout.button_bounds).map(([n, r]) => [n, scale(r)]));
@@ -49,7 +49,22 @@ export function measuredLayout(page, names) {
     const textHeight = Math.round(probe.getBoundingClientRect().height);
     probe.remove();
     const outer = form.getBoundingClientRect();
+    const rect = (e) => {
+      const r = e.getBoundingClientRect();
+      return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height };
+    };
     return {
+      viewport: { width: innerWidth, height: innerHeight, scrollWidth: document.documentElement.scrollWidth },
+      form: rect(form),
+      client: rect(client),
+      close: rect(form.querySelector('.close-box')),
+      legend: rect(document.getElementById('legend')),
+      // Captions wider than their button's room, which the engine clips.
+      cut: names.filter((name) => {
+        const b = client.querySelector(`[data-name="${name}"]`);
+        return b.scrollWidth > b.clientWidth;
+      }),
+      buttonRects: names.map((name) => rect(client.querySelector(`[data-name="${name}"]`))),
       lang: document.documentElement.lang,
       title: document.title,
       caption: form.querySelector('.caption-bar .caption')?.textContent,

@@ -11,6 +11,11 @@ function pageState() {
     if (!e || e === document.body) return 'body';
     return e.dataset?.name ?? [e.tagName.toLowerCase(), ...e.classList].join('.');
   };
+  const notice = document.getElementById('notice');
+  const rect = (e) => {
+    const r = e.getBoundingClientRect();
+    return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, height: r.height };
+  };
   return {
     program: document.documentElement.dataset.program ?? null,
     form: document.querySelector('section.form') !== null,
@@ -19,7 +24,14 @@ function pageState() {
       error: d.classList.contains('error'),
       text: d.querySelector('.text')?.textContent ?? null,
       name: document.getElementById(d.getAttribute('aria-labelledby'))?.textContent ?? null,
+      rect: rect(d),
     })),
+    notice: notice && notice.getClientRects().length > 0
+      ? { kind: notice.className, text: notice.innerText.replace(/\s+/g, ' ').trim(),
+          restart: notice.querySelector('button.restart')?.textContent ?? null }
+      : null,
+    viewport: { width: innerWidth, height: innerHeight, scrollX, scrollY },
+    noscript: [...document.querySelectorAll('noscript')].map((n) => n.innerText).join(' ').replace(/\s+/g, ' ').trim() || null,
     focus: describe(document.activeElement),
     focusInBox: document.activeElement?.closest('dialog.box[open]') !== null,
     focusOnOk: document.activeElement?.matches('dialog.box[open] .ok') ?? false,
@@ -35,8 +47,14 @@ export async function until(page, what, check, timeout = kStepDeadline) {
   const deadline = Date.now() + timeout;
   let last;
   for (;;) {
-    last = await state(page);
-    if (check(last)) return last;
+    try {
+      last = await state(page);
+    } catch (e) {
+      // A navigation (the page's own reload) leaves nothing to read until it is done.
+      if (!/context|navigat|detached|destroyed/i.test(e.message)) throw e;
+      last = null;
+    }
+    if (last && check(last)) return last;
     if (Date.now() > deadline) {
       assert.fail(`waited ${timeout} ms for ${what}; the page shows ${JSON.stringify(last)}`);
     }
@@ -76,12 +94,17 @@ export async function dismiss(page, way) {
 }
 
 // A fresh context and page, with everything the policy and the console say recorded.
-export async function openPage(browser, url, { expectStart = true } = {}) {
+// setup(page) runs before the page is opened (emulation, media); allowed lists the
+// console messages a case expects, such as a failed load's.
+export async function openPage(browser, url, { expectStart = true, setup = null, allowed = [], waitUntil = 'load' } = {}) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
+  if (setup) await setup(page);
   const origin = new URL(url).origin;
   const problems = [];
-  page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
+  page.on('console', (m) => {
+    if (m.type() === 'error' && !allowed.some((a) => a.test(m.text()))) problems.push(`console: ${m.text()}`);
+  });
   page.on('pageerror', (e) => problems.push(`page error: ${e.message ?? e}`));
   page.on('request', (r) => {
     const u = r.url();
@@ -95,7 +118,7 @@ export async function openPage(browser, url, { expectStart = true } = {}) {
       window.__violations.push(`${e.violatedDirective} ${e.blockedURI}`);
     });
   });
-  const response = await page.goto(url, { waitUntil: 'load' });
+  const response = await page.goto(url, { waitUntil });
   if (expectStart) await until(page, 'the page to start', (s) => s.program !== 'starting' && s.program !== null, kStartDeadline);
   return {
     page, context, response,

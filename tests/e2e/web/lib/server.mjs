@@ -1,18 +1,2 @@
-// The project's own static server (tools/serve-web.mjs) on a free port, for one bundle.
-import { spawn } from 'node:child_process';
-import { createInterface } from 'node:readline';
-import { fileURLToPath } from 'node:url';
-
-const serveWeb = fileURLToPath(new URL('../../../../tools/serve-web.mjs', import.meta.url));
-
-export function serve(folder, { timeout = 10000 } = {}) {
-  const child = spawn(process.execPath, [serveWeb, folder], { stdio: ['ignore', 'pipe', 'inherit'] });
-  return new Promise((resolve, reject) => {
-    const timer = setTimeout(() => { child.kill(); reject(new Error(`no URL from the server for ${folder}`)); }, timeout);
-    child.on('exit', (code) => { clearTimeout(timer); reject(new Error(`server for ${folder} exited with ${code}`)); });
-    createInterface({ input: child.stdout }).once('line', (url) => {
-      clearTimeout(timer);
-      resolve({ url, close: () => new Promise((done) => { child.once('exit', done); child.kill(); }) });
-    });
-  });
-}
+// The local server's wrapper lives with the browser launcher, in tools/browser/.
+export { serve } from '../../../../tools/browser/serve.mjs';

@@ -1,12 +1,18 @@
-// Launching Debian's browsers through puppeteer-core, which brings none of its own. The
-// package comes from the build tree's node_modules, named by CALLFORMS_WEB_MODULES.
+// Launching Debian's browsers for the browser suite and the web bench: Chromium and
+// Firefox ESR through puppeteer-core, which brings none of its own, and WebKitGTK through
+// selenium-webdriver (webkit.mjs). The packages come from a node_modules folder installed
+// from this folder's lock file, named by CALLFORMS_WEB_MODULES.
 import { createRequire } from 'node:module';
 import path from 'node:path';
 
-export function loadPuppeteer(modules = process.env.CALLFORMS_WEB_MODULES) {
-  if (!modules) throw new Error('CALLFORMS_WEB_MODULES names no node_modules folder');
-  return createRequire(path.join(path.resolve(modules), 'package.json'))('puppeteer-core');
+import { launchWebKit } from './webkit.mjs';
+
+function modules(folder = process.env.CALLFORMS_WEB_MODULES) {
+  if (!folder) throw new Error('CALLFORMS_WEB_MODULES names no node_modules folder');
+  return createRequire(path.join(path.resolve(folder), 'package.json'));
 }
+
+export const loadPuppeteer = (folder) => modules(folder)('puppeteer-core');
 
 // Room for the window and the legend beside it.
 const viewport = { width: 1400, height: 900 };
@@ -29,6 +35,7 @@ export function launchOptions(name) {
   throw new Error(`unknown browser ${name}`);
 }
 
-export async function launch(name, puppeteer = loadPuppeteer()) {
-  return puppeteer.launch(launchOptions(name));
+export async function launch(name) {
+  if (name === 'webkit') return launchWebKit(modules());
+  return loadPuppeteer().launch(launchOptions(name));
 }
