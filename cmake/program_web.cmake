@@ -49,11 +49,13 @@ if(CALLFORMS_WEB_ENGINE STREQUAL "asyncify")
        # suspend-and-resume code would make the wasm twice as big and its start slower. A
        # function that does wait but is listed there breaks the program, so a bundle built
        # with CHECKED (under -sASSERTIONS) is there to catch it. One demangled name pattern
-       # a line; a template's name starts with its return type, "byn$mgfn-shared$" names
-       # the optimiser's merged functions. A line that names no function fails the link
-       # (cmake/asyncify_link.cmake), so the list cannot drift from the code unseen.
+       # a line; a template's name starts with its return type. A line that names no
+       # function fails the link (cmake/asyncify_link.cmake), so the list cannot drift
+       # from the code unseen.
        -sASYNCIFY_REMOVE=@${CALLFORMS_WEB_DIR}/never_waits.txt)
 endif()
+
+include(${PROJECT_SOURCE_DIR}/cmake/web_wasm_opt.cmake)
 
 # Every page of this tree, for the tree of the other engine to build as well.
 add_custom_target(callforms_web_pages)
@@ -95,6 +97,7 @@ function(callforms_add_web_page name description)
                         RUNTIME_OUTPUT_DIRECTORY ${bundle}
                         LINK_DEPENDS "${CALLFORMS_WEB_DIR}/page.js;${CALLFORMS_WEB_DIR}/never_waits.txt")
   add_dependencies(callforms_web_pages ${name})
+  callforms_optimise_wasm(${name} ${bundle}/callforms-${CALLFORMS_WEB_ENGINE}.wasm)
   if(NOT CALLFORMS_WEB_ENGINE STREQUAL "jspi")
     set_target_properties(${name} PROPERTIES CXX_LINKER_LAUNCHER
                           "${CMAKE_COMMAND};-P;${PROJECT_SOURCE_DIR}/cmake/asyncify_link.cmake;--")
@@ -107,12 +110,13 @@ function(callforms_add_web_page name description)
     OUTPUT ${files}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${bundle}
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CALLFORMS_WEB_INDEX} ${bundle}/index.html
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CALLFORMS_WEB_DIR}/loader.js
-            ${bundle}/callforms.js
+    COMMAND ${CMAKE_COMMAND} -DINPUT=${CALLFORMS_WEB_DIR}/loader.js -DOUTPUT=${bundle}/callforms.js
+            -P ${PROJECT_SOURCE_DIR}/cmake/web_loader.cmake
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CALLFORMS_WEB_DIR}/callforms.css
             ${bundle}/callforms.css
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CALLFORMS_MAIN_ICON} ${bundle}/callforms.ico
     DEPENDS ${CALLFORMS_WEB_INDEX} ${CALLFORMS_WEB_DIR}/loader.js
+            ${PROJECT_SOURCE_DIR}/cmake/web_loader.cmake
             ${CALLFORMS_WEB_DIR}/callforms.css ${CALLFORMS_MAIN_ICON}
     COMMENT "Filling the page folder of ${name}"
     VERBATIM)

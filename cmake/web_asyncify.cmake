@@ -16,7 +16,8 @@ set(_asyncify_cache
     -DCALLFORMS_WEB_ENGINE:STRING=asyncify
     -DCALLFORMS_WEB_BUNDLE_ROOT:PATH=${PROJECT_BINARY_DIR}
     -DCALLFORMS_WERROR:BOOL=${CALLFORMS_WERROR}
-    -DCALLFORMS_E2E:BOOL=${CALLFORMS_E2E})
+    -DCALLFORMS_E2E:BOOL=${CALLFORMS_E2E}
+    -DCALLFORMS_WASM_OPT:FILEPATH=${CALLFORMS_WASM_OPT})
 if(CMAKE_BUILD_TYPE)
   string(TOUPPER ${CMAKE_BUILD_TYPE} _config)
   list(APPEND _asyncify_cache
@@ -34,4 +35,5 @@ ExternalProject_Add(callforms_web_asyncify
   # Its own build decides what is out of date.
   BUILD_ALWAYS ON
   INSTALL_COMMAND ""
-  USES_TERMINAL_BUILD ON)
+  USES_TERMINAL_BUILD ON
+  DEPENDS callforms_wasm_opt)

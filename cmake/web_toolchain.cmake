@@ -17,6 +17,10 @@ else()
 endif()
 string(APPEND CMAKE_CXX_FLAGS " ${_exceptions}")
 string(APPEND CMAKE_EXE_LINKER_FLAGS " ${_exceptions}")
+# Optimised across objects at the link, the JSON library's templates and the reader fold
+# into what the program calls: the page's wasm loses 7 % gzipped (docs/performance.md).
+string(APPEND CMAKE_CXX_FLAGS " -flto")
+string(APPEND CMAKE_EXE_LINKER_FLAGS " -flto")
 # An executable is a test that runs under node, gives its exit code and may need more
 # memory for the hostile descriptions; the program's page overrides these.
 string(APPEND CMAKE_EXE_LINKER_FLAGS " -sENVIRONMENT=node -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1")

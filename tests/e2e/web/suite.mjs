@@ -133,8 +133,9 @@ describe(`web page in ${browserName}`, () => {
        { skip: values.engine && bundles.program ? false : 'no engine given' }, () => withPage('program', async (page) => {
     const ran = await page.evaluate(() => ({
       engine: document.documentElement.dataset.engine,
-      wasm: performance.getEntriesByType('resource').map((r) => new URL(r.name).pathname)
-        .filter((p) => p.endsWith('.wasm')),
+      // WebKit lists the preload and the loader's fetch of it apart.
+      wasm: [...new Set(performance.getEntriesByType('resource').map((r) => new URL(r.name).pathname)
+        .filter((p) => p.endsWith('.wasm')))],
     }));
     assert.deepEqual(ran, { engine: values.engine, wasm: [`/callforms-${values.engine}.wasm`] });
   }));
