@@ -1,6 +1,6 @@
 // The bare page as a bundle folder, made from a program bundle: its own index.html (the
-// legend and all), stylesheet and icon, with only the script swapped for bare/bare.js and
-// the wasm's preload dropped, so that the two pages differ in the program's wasm and glue.
+// legend and all), stylesheet and icon, with only the script swapped for bare/bare.js, so
+// that the two pages differ in the program's wasm and glue.
 //
 //   node bench/web/bare_bundle.mjs <program bundle folder> <output folder>
 import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
@@ -15,8 +15,7 @@ const loader = /<script src="callforms\.js"( async| defer)*><\/script>/;
 export function makeBareBundle(program, output) {
   let page = readFileSync(path.join(program, 'index.html'), 'utf8');
   if ((page.match(new RegExp(loader, 'g')) ?? []).length !== 1) throw new Error(`${program}/index.html has no single loader script`);
-  page = page.replace(loader, '<script src="bare.js" defer></script>')
-    .replace(/^<link rel="preload" href="callforms\.wasm"[^>]*>\n/m, '');
+  page = page.replace(loader, '<script src="bare.js" defer></script>');
   if (/callforms\.(js|wasm)/.test(page)) throw new Error(`${program}/index.html loads more of the program than the bare page swaps`);
   mkdirSync(output, { recursive: true });
   writeFileSync(path.join(output, 'index.html'), page);
