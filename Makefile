@@ -26,6 +26,7 @@ PACKAGE_TEST_PKGS := lintian desktop-file-utils appstream unzip binutils python3
         bench bench-startup bench-web bench-wasm clean
 
 run:
+	@tools/run-on-display.sh --check
 	@$(ENSURE) $(BUILD_PKGS) $(GTK_PKGS)
 	@cmake --preset linux >/dev/null
 	@cmake --build --preset linux -j $(JOBS) --target callforms
@@ -33,6 +34,7 @@ run:
 
 # The Windows program under Wine, on your display, in the build tree's own Wine prefix.
 run-windows:
+	@tools/run-on-display.sh --check
 	@$(ENSURE) $(BUILD_PKGS) $(WIN_PKGS)
 	@cmake --preset windows >/dev/null
 	@cmake --build --preset windows -j $(JOBS) --target callforms
@@ -45,7 +47,10 @@ run-web:
 	@cmake --build --preset web -j $(JOBS) --target callforms
 	@node tools/serve-web.mjs build/web/callforms --open
 
-test: test-linux test-asan test-windows test-web test-fuzz test-package
+# Every suite runs, even after one fails; a summary at the end names what failed.
+SUITES := linux asan windows web fuzz package
+test:
+	@tools/run-suites.sh "$(MAKE)" $(SUITES)
 
 # The quick inner loop: the unit suites and the command line, without the end-to-end
 # suites or the displays and tools they need.

@@ -1,25 +1,26 @@
+#include <cstddef>
+
 #include "app/main_routine.h"
 #include "classlib/core/command_line.h"
 #include "classlib/ui/application.h"
 
 namespace {
 
-constexpr char kUsage[] =
-    "Usage: callforms [--help | --version] [GTK option...]\n"
+constexpr classlib::TProgramInfo kProgram{
+    "callforms", CALLFORMS_VERSION,
     "Opens a window whose buttons show, one message box at a time, the results of\n"
-    "fifteen ways to call a C++ function.\n"
-    "\n"
-    "  --help     print this help and exit\n"
-    "  --version  print the version and exit\n"
-    "\n"
-    "GTK's own options, such as --display=DISPLAY, are taken as well.\n";
+    "fourteen ways to call a C++ function.\n"};
 
 }  // namespace
 
-// The backend finds the program's own name (see classlib/gtk); the arguments go to the
-// backend, which takes the toolkit's options out before anything opens a display.
+// The backend answers the command line (each has its own usage text) before the
+// application starts, so that --help and --version need no display.
 int main(int argc, char** argv) {
-  classlib::CommandLine = {argc, argv, "callforms", CALLFORMS_VERSION, kUsage};
+  const std::span<char* const> arguments(argv, static_cast<std::size_t>(argc));
+  if (const std::optional<int> status =
+          classlib::TApplication::AnswerCommandLine(arguments, kProgram)) {
+    return *status;
+  }
   classlib::TProgram program;
   return callforms::MainRoutine();
 }

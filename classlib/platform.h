@@ -1,15 +1,18 @@
 #pragma once
 
 // The one seam between the class library and a windowing toolkit. Exactly one backend
-// (win32/, gtk/, or the tests' fake) is linked into a program and defines Platform().
+// (win32/, gtk/, web/, or the tests' fake) is linked into a program and defines
+// Platform(), and AnswerCommandLine() where the program reads its command line.
 // Backend headers stay out of this file and of everything that includes it.
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "classlib/core/closure.h"
+#include "classlib/core/command_line.h"
 #include "classlib/core/graphics.h"
 
 namespace classlib {
@@ -28,7 +31,6 @@ struct TNativeButtonParams {
   std::string Name;
   std::string Caption;
   TRect Bounds;  // inside the form's client area
-  int TabOrder = 0;
 };
 
 // Called by the backend from its native callbacks. Each is noexcept: the class library
@@ -50,7 +52,7 @@ class TNativeForm {
   virtual ~TNativeForm() = default;
   virtual void Show() = 0;
   virtual void Hide() = 0;
-  // Buttons are created in TabOrder order, so creation order is focus order.
+  // The form creates its buttons in their TabOrder, so creation order is focus order.
   virtual std::unique_ptr<TNativeControl> CreateButton(const TNativeButtonParams& params,
                                                        TNativeEvent onClick) = 0;
   // The font of the window and of every control on it; its height in screen pixels.
@@ -63,8 +65,8 @@ class TPlatform {
 
   // The bytes of a named resource of the program, or nothing when it has none.
   virtual std::optional<std::string> FindResource(std::string_view name) = 0;
-  // Loads the named icon as the application's icon; windows created later show it.
-  virtual void LoadApplicationIcon(std::string_view name) = 0;
+  // Makes the named icon the application's icon; windows created later show it.
+  virtual void SetApplicationIcon(std::string_view name) = 0;
   // The program file's name, possibly with its folder.
   virtual std::string ExecutableName() = 0;
 
@@ -93,5 +95,14 @@ class TPlatform {
 
 // Defined by the backend linked in.
 TPlatform& Platform();
+
+// The program's command line as main got it (arguments[0] is the program itself),
+// answered before Platform() is first used and before anything opens a display: the
+// backend takes its toolkit's options out and answers the rest by its own usage text, or
+// answers Run to anything where its program takes no arguments (the web). Where the
+// program is to run, the backend has made ready what Platform() needs, or refuses when it
+// cannot (GTK without a display). The Windows program ignores its command line: its
+// backend has no such call.
+TCommandLineAnswer AnswerCommandLine(std::span<char* const> arguments, const TProgramInfo& program);
 
 }  // namespace classlib

@@ -1,12 +1,17 @@
 # What a user installs: the Linux program as a Debian package with its menu entry,
-# icon and software-centre description, and the Windows program as a zip. Every file
-# takes the version from project(), and the release date from packaging/changelog.in.
+# icon and software-centre description, the Windows program as a zip (both by CPack), and
+# the page as the web zip (package_web.cmake). Every file takes the version from
+# project(), and the release date from packaging/changelog.in.
 set(CALLFORMS_MAINTAINER "The callforms authors <callforms@example.org>"
     CACHE STRING "The Debian package's maintainer")
 # No home on the web yet: reserved example names until there is one.
 set(CALLFORMS_APPSTREAM_ID org.example.callforms)
 set(CALLFORMS_SCREENSHOT_URL https://example.org/callforms/gtk-main.png)
 set(CALLFORMS_DIST_DIR ${PROJECT_SOURCE_DIR}/dist CACHE PATH "Where packages are written")
+if(EMSCRIPTEN)
+  include(${PROJECT_SOURCE_DIR}/cmake/package_web.cmake)
+  return()
+endif()
 
 set(packaging ${PROJECT_SOURCE_DIR}/packaging)
 set(staged ${CMAKE_BINARY_DIR}/packaging)

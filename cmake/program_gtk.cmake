@@ -1,5 +1,4 @@
-# The Linux program: the GTK 3 backend, its resources as a GResource bundle, and the
-# end-to-end suite under Xvfb.
+# The Linux program: the GTK 3 backend with its resources as a GResource bundle.
 enable_language(C)  # glib-compile-resources writes C
 
 find_package(PkgConfig REQUIRED)
@@ -35,9 +34,24 @@ function(callforms_add_gresource target xml)
   target_link_libraries(${target} PRIVATE PkgConfig::GTK3)
 endfunction()
 
-callforms_add_gresource(callforms_resources ${PROJECT_SOURCE_DIR}/forms/callforms.gresource.xml
-                        SOURCEDIRS ${PROJECT_SOURCE_DIR}/forms)
-callforms_add_program(callforms classlib_gtk SOURCES $<TARGET_OBJECTS:callforms_resources>)
+include(${PROJECT_SOURCE_DIR}/cmake/program_resources.cmake)
+
+# callforms_add_gtk_program(<name> DESCRIPTION <file>|NONE [SOURCES ...]): the program, or a
+# test variant of it built from the same sources plus the given ones, with the program's
+# resources and <file> as TFORM1 (NONE: the program has no description).
+function(callforms_add_gtk_program name)
+  cmake_parse_arguments(PARSE_ARGV 1 P "" "DESCRIPTION" "SOURCES")
+  callforms_program_resources(resources ${name} "${P_DESCRIPTION}"
+                              ${PROJECT_SOURCE_DIR}/forms/callforms.gresource.xml
+                              "<file alias=\"TFORM1\">[^<]*</file>"
+                              "<file alias=\"TFORM1\">@FILE@</file>")
+  if(resources_LIST)
+    callforms_add_gresource(${resources} ${resources_LIST} SOURCEDIRS ${PROJECT_SOURCE_DIR}/forms)
+  endif()
+  callforms_add_program(${name} classlib_gtk SOURCES $<TARGET_OBJECTS:${resources}> ${P_SOURCES})
+endfunction()
+
+callforms_add_gtk_program(callforms DESCRIPTION ${CALLFORMS_FORM_DESCRIPTION})
 # The C++ runtime linked in: loading and relocating libstdc++.so costs more start-up
 # time and resident memory than the few parts the program uses. The sanitizers bring
 # their own runtime and want the shared one; the Debian package uses the system's, so
@@ -45,8 +59,3 @@ callforms_add_program(callforms classlib_gtk SOURCES $<TARGET_OBJECTS:callforms_
 if(NOT CALLFORMS_SANITIZE AND NOT CALLFORMS_PACKAGE)
   target_link_options(callforms PRIVATE -static-libstdc++ -static-libgcc)
 endif()
-
-if(CALLFORMS_E2E)
-  add_subdirectory(tests/e2e/gtk)
-endif()
-add_subdirectory(tests/unit/gtk)

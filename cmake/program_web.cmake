@@ -36,7 +36,8 @@ set(CALLFORMS_WEB_LINK_OPTIONS
     # page.js makes the instance itself: it shows the wasm's progress and failures, and
     # wraps the waiting imports where the engine suspends.
     "-sINCOMING_MODULE_JS_API=['onRuntimeInitialized','instantiateWasm']"
-    "SHELL:--js-library ${CALLFORMS_WEB_DIR}/page.js")
+    # Quoted, as SHELL: splits at spaces and a checkout path may have some.
+    "SHELL:--js-library \"${CALLFORMS_WEB_DIR}/page.js\"")
 if(CALLFORMS_WEB_ENGINE STREQUAL "asyncify")
   list(APPEND CALLFORMS_WEB_LINK_OPTIONS
        -sASYNCIFY
@@ -60,24 +61,35 @@ include(${PROJECT_SOURCE_DIR}/cmake/web_wasm_opt.cmake)
 # Every page of this tree, for the tree of the other engine to build as well.
 add_custom_target(callforms_web_pages)
 
-# callforms_add_web_page(<name> <description>|NONE [CHECKED] [SOURCES ...]): the program,
-# or a test variant of it built from the same sources plus the given ones, as the bundle
-# folder <current build folder>/<name>. TFORM1 is the given description (NONE: the
+include(${PROJECT_SOURCE_DIR}/cmake/web_bundle.cmake)
+# Where each file of the bundle comes from, but the engines' glue and wasm: their links
+# write those. The loader loses its comments on the way (cmake/web_loader.cmake).
+set(CALLFORMS_WEB_SOURCE_index.html ${CALLFORMS_WEB_INDEX})
+set(CALLFORMS_WEB_SOURCE_callforms.js ${CALLFORMS_WEB_DIR}/loader.js)
+set(CALLFORMS_WEB_SOURCE_callforms.css ${CALLFORMS_WEB_DIR}/callforms.css)
+set(CALLFORMS_WEB_SOURCE_callforms.ico ${CALLFORMS_MAIN_ICON})
+
+# callforms_add_web_page(<name> DESCRIPTION <file>|NONE [CHECKED] [SOURCES ...]): the
+# program, or a test variant of it built from the same sources plus the given ones, as the
+# bundle folder <current build folder>/<name>. TFORM1 is the given description (NONE: the
 # program has none), MAINICON the program's icon. CHECKED links it with emscripten's
 # run-time assertions, which also trap a wait in a function left uninstrumented.
 #
 # The bundle holds both engines' builds, callforms-jspi.* from this tree and
 # callforms-asyncify.* from the asyncify tree, which writes them into this tree's folder
 # of the same name; this tree adds the page, its loader and its files.
-function(callforms_add_web_page name description)
-  cmake_parse_arguments(P "CHECKED" "" "SOURCES" ${ARGN})
+function(callforms_add_web_page name)
+  cmake_parse_arguments(PARSE_ARGV 1 P "CHECKED" "DESCRIPTION" "SOURCES")
+  if(NOT DEFINED P_DESCRIPTION)
+    message(FATAL_ERROR "callforms_add_web_page(${name}): DESCRIPTION <file>|NONE is needed")
+  endif()
   file(RELATIVE_PATH here ${PROJECT_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR})
   set(bundle ${CALLFORMS_WEB_BUNDLE_ROOT}/${here}/${name})
   set(resources "MAINICON=${CALLFORMS_MAIN_ICON}")
   set(depends ${CALLFORMS_MAIN_ICON})
-  if(NOT description STREQUAL "NONE")
-    list(PREPEND resources "TFORM1=${description}")
-    list(APPEND depends ${description})
+  if(NOT P_DESCRIPTION STREQUAL "NONE")
+    list(PREPEND resources "TFORM1=${P_DESCRIPTION}")
+    list(APPEND depends ${P_DESCRIPTION})
   endif()
   set(table ${CMAKE_CURRENT_BINARY_DIR}/${name}_resources.cpp)
   add_custom_command(
@@ -104,20 +116,32 @@ function(callforms_add_web_page name description)
     return()
   endif()
 
-  set(files ${bundle}/index.html ${bundle}/callforms.js ${bundle}/callforms.css
-      ${bundle}/callforms.ico)
+  set(files)
+  set(sources)
+  set(copies)
+  foreach(file IN LISTS CALLFORMS_WEB_BUNDLE_FILES)
+    if(file MATCHES "^callforms-")
+      continue()
+    endif()
+    if(NOT DEFINED CALLFORMS_WEB_SOURCE_${file})
+      message(FATAL_ERROR "The page's bundle lists ${file}, which nothing makes")
+    endif()
+    list(APPEND files ${bundle}/${file})
+    list(APPEND sources ${CALLFORMS_WEB_SOURCE_${file}})
+    if(file STREQUAL "callforms.js")
+      list(APPEND copies COMMAND ${CMAKE_COMMAND} -DINPUT=${CALLFORMS_WEB_SOURCE_${file}}
+           -DOUTPUT=${bundle}/${file} -P ${PROJECT_SOURCE_DIR}/cmake/web_loader.cmake)
+      list(APPEND sources ${PROJECT_SOURCE_DIR}/cmake/web_loader.cmake)
+    else()
+      list(APPEND copies COMMAND ${CMAKE_COMMAND} -E copy_if_different
+           ${CALLFORMS_WEB_SOURCE_${file}} ${bundle}/${file})
+    endif()
+  endforeach()
   add_custom_command(
     OUTPUT ${files}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${bundle}
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CALLFORMS_WEB_INDEX} ${bundle}/index.html
-    COMMAND ${CMAKE_COMMAND} -DINPUT=${CALLFORMS_WEB_DIR}/loader.js -DOUTPUT=${bundle}/callforms.js
-            -P ${PROJECT_SOURCE_DIR}/cmake/web_loader.cmake
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CALLFORMS_WEB_DIR}/callforms.css
-            ${bundle}/callforms.css
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CALLFORMS_MAIN_ICON} ${bundle}/callforms.ico
-    DEPENDS ${CALLFORMS_WEB_INDEX} ${CALLFORMS_WEB_DIR}/loader.js
-            ${PROJECT_SOURCE_DIR}/cmake/web_loader.cmake
-            ${CALLFORMS_WEB_DIR}/callforms.css ${CALLFORMS_MAIN_ICON}
+    ${copies}
+    DEPENDS ${sources}
     COMMENT "Filling the page folder of ${name}"
     VERBATIM)
   add_custom_target(${name}_page DEPENDS ${files})
@@ -125,70 +149,11 @@ function(callforms_add_web_page name description)
   add_dependencies(${name} ${name}_page callforms_web_asyncify)
 endfunction()
 
-callforms_add_web_page(callforms ${CALLFORMS_FORM_DESCRIPTION})
-callforms_add_web_page(callforms_checked ${CALLFORMS_FORM_DESCRIPTION} CHECKED)
+callforms_add_web_page(callforms DESCRIPTION ${CALLFORMS_FORM_DESCRIPTION})
+callforms_add_web_page(callforms_checked DESCRIPTION ${CALLFORMS_FORM_DESCRIPTION} CHECKED)
 if(CALLFORMS_WEB_ENGINE STREQUAL "jspi")
   include(${PROJECT_SOURCE_DIR}/cmake/web_asyncify.cmake)
 endif()
 
 # The browsers' driver, for the browser suite and the web bench alike.
 add_subdirectory(tools/browser)
-if(CALLFORMS_E2E AND EXISTS ${PROJECT_SOURCE_DIR}/tests/e2e/web/CMakeLists.txt)
-  add_subdirectory(tests/e2e/web)
-endif()
-
-# The asyncify tree builds only pages; the zip and the bundle's checks are this tree's.
-if(NOT CALLFORMS_WEB_ENGINE STREQUAL "jspi")
-  return()
-endif()
-
-# A remove list with a line that names no function fails the asyncify link.
-add_test(NAME web_remove_list
-         COMMAND ${CMAKE_COMMAND} -DEMXX=${CMAKE_CXX_COMPILER}
-                 -DLAUNCHER=${PROJECT_SOURCE_DIR}/cmake/asyncify_link.cmake
-                 -DSOURCE=${PROJECT_SOURCE_DIR}/tests/web_remove_list/fixture.cpp
-                 -DWORK=${PROJECT_BINARY_DIR}/web_remove_list
-                 -P ${PROJECT_SOURCE_DIR}/tests/web_remove_list/check.cmake)
-
-# The program's bundle as dist/callforms-<version>-web.zip, index.html at its root.
-set(CALLFORMS_WEB_DIST_DIR ${PROJECT_SOURCE_DIR}/dist CACHE PATH "Where the web zip is written")
-set(_web_zip ${CALLFORMS_WEB_DIST_DIR}/callforms-${PROJECT_VERSION}-web.zip)
-set(_web_files index.html callforms.js callforms-jspi.js callforms-jspi.wasm callforms-asyncify.js
-    callforms-asyncify.wasm callforms.css callforms.ico)
-
-# The zip's licences: ours, and the notices of the code the wasm and its loader hold.
-# They are zipped from a folder of their own beside a copy of the bundle, so that the
-# bundle folder stays what a visitor downloads (and what web_bundle_size weighs).
-set(_web_zip_licences ${PROJECT_SOURCE_DIR}/LICENSE
-    ${PROJECT_SOURCE_DIR}/packaging/THIRD-PARTY-NOTICES.txt)
-set(_web_zip_folder ${PROJECT_BINARY_DIR}/web_zip)
-
-add_custom_target(callforms_web_zip
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CALLFORMS_WEB_DIST_DIR}
-  COMMAND ${CMAKE_COMMAND} -E rm -f ${_web_zip}
-  COMMAND ${CMAKE_COMMAND} -E rm -rf ${_web_zip_folder}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${_web_zip_folder}
-  COMMAND ${CMAKE_COMMAND} -E copy ${_web_files} ${_web_zip_licences} ${_web_zip_folder}
-  COMMAND ${CMAKE_COMMAND} -E chdir ${_web_zip_folder} ${CMAKE_COMMAND} -E tar cf ${_web_zip}
-          --format=zip ${_web_files} LICENSE THIRD-PARTY-NOTICES.txt
-  WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/callforms
-  DEPENDS callforms
-  COMMENT "Writing ${_web_zip}"
-  VERBATIM)
-
-# What a visitor downloads, gzipped as a server sends it: the page with one engine's
-# build, each within its limit.
-find_program(CALLFORMS_GZIP gzip NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-foreach(engine_limit jspi:57344 asyncify:73728)
-  string(REPLACE ":" ";" engine_limit ${engine_limit})
-  list(GET engine_limit 0 engine)
-  list(GET engine_limit 1 limit)
-  set(other asyncify)
-  if(engine STREQUAL "asyncify")
-    set(other jspi)
-  endif()
-  add_test(NAME web_bundle_size_${engine}
-           COMMAND ${CMAKE_COMMAND} -DGZIP=${CALLFORMS_GZIP} -DFOLDER=${PROJECT_BINARY_DIR}/callforms
-                   -DLIMIT=${limit} "-DEXCLUDE=^callforms-${other}\\." -P
-                   ${PROJECT_SOURCE_DIR}/cmake/web_bundle_size.cmake)
-endforeach()

@@ -1,4 +1,4 @@
-# The Windows program: callforms.exe with its resources, and its end-to-end suite.
+# The Windows program: callforms.exe with its resources.
 enable_language(RC)
 
 # The version resource's numbers, from the project's one version; parts it leaves out are 0.
@@ -28,12 +28,25 @@ function(callforms_add_resources target script)
     "${R_DEPENDS};${PROJECT_SOURCE_DIR}/forms/program_info.rc;${PROJECT_SOURCE_DIR}/forms/callforms.manifest;${PROJECT_BINARY_DIR}/generated/callforms_version.h")
 endfunction()
 
-callforms_add_resources(callforms_resources ${PROJECT_SOURCE_DIR}/forms/callforms.rc
-                        DEPENDS ${CALLFORMS_FORM_DESCRIPTION} ${CALLFORMS_MAIN_ICON})
-callforms_add_program(callforms classlib_win32
-                      SOURCES $<TARGET_OBJECTS:callforms_resources>)
-target_link_options(callforms PRIVATE -s)
+include(${PROJECT_SOURCE_DIR}/cmake/program_resources.cmake)
 
-if(CALLFORMS_E2E)
-  add_subdirectory(tests/e2e/win32)
-endif()
+# callforms_add_win32_program(<name> DESCRIPTION <file>|NONE [SOURCES ...]): the program, or
+# a test variant of it built from the same sources plus the given ones, with the program's
+# resources and <file> as TFORM1 (NONE: the program has no description).
+function(callforms_add_win32_program name)
+  cmake_parse_arguments(PARSE_ARGV 1 P "" "DESCRIPTION" "SOURCES")
+  callforms_program_resources(resources ${name} "${P_DESCRIPTION}"
+                              ${PROJECT_SOURCE_DIR}/forms/callforms.rc
+                              "TFORM1 RCDATA \"[^\"]*\"" "TFORM1 RCDATA \"@FILE@\"")
+  if(resources_LIST)
+    set(depends ${CALLFORMS_MAIN_ICON})
+    if(NOT P_DESCRIPTION STREQUAL "NONE")
+      list(APPEND depends ${P_DESCRIPTION})
+    endif()
+    callforms_add_resources(${resources} ${resources_LIST} DEPENDS ${depends})
+  endif()
+  callforms_add_program(${name} classlib_win32 SOURCES $<TARGET_OBJECTS:${resources}> ${P_SOURCES})
+  target_link_options(${name} PRIVATE -s)
+endfunction()
+
+callforms_add_win32_program(callforms DESCRIPTION ${CALLFORMS_FORM_DESCRIPTION})

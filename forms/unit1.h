@@ -12,12 +12,12 @@ class TForm1 : public classlib::TForm {
   using TForm::TForm;
   const classlib::TClassInfo& ClassInfo() const override { return StaticClass; }
 
-  // Published: set by the description reader.
+  // Published fields: the description reader sets them to the buttons it makes.
   classlib::TButton* Button1 = nullptr;
   classlib::TButton* Button2 = nullptr;
   classlib::TButton* Button3 = nullptr;
 
-  // Published click handlers: 1 to 9, 10 to 12, 14 and 15.
+  // Published click handlers, which show 1 to 9, 10 to 12, and 14 and 15.
   void Button1Click(classlib::TObject* Sender);
   void Button2Click(classlib::TObject* Sender);
   void Button3Click(classlib::TObject* Sender);

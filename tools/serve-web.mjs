@@ -2,14 +2,32 @@
 // Serves one web bundle folder on 127.0.0.1 under the page's content security policy.
 // Usage: node tools/serve-web.mjs <folder> [--port N] [--open]
 // Prints exactly one line, the URL, once it listens. Node's own modules only.
+//
+// Every file is opened first and then checked: what the descriptor holds must be inside
+// the folder and a regular file, and only that descriptor is read, so a file or a folder
+// swapped for a link between a check and a read cannot be served.
 
-import { createServer } from 'node:http';
+import { createServer, STATUS_CODES } from 'node:http';
 import { spawn } from 'node:child_process';
-import { createReadStream } from 'node:fs';
-import { realpath, stat } from 'node:fs/promises';
+import { once } from 'node:events';
+import { createHash } from 'node:crypto';
+import { constants, realpathSync } from 'node:fs';
+import { open, readlink, realpath, stat } from 'node:fs/promises';
 import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { promisify } from 'node:util';
+import zlib from 'node:zlib';
 
-export const CSP = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'";
+// default-src covers no navigation, framing or base URL, hence the three after it.
+export const CSP = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; " +
+                   "frame-ancestors 'none'; base-uri 'none'; form-action 'none'";
+
+// The headers every answer carries, Node's own error answers included.
+export const POLICY_HEADERS = Object.freeze({
+  'Content-Security-Policy': CSP,
+  'X-Content-Type-Options': 'nosniff',
+  'Cache-Control': 'no-cache',
+});
 
 const MIME = {
   '.html': 'text/html; charset=utf-8',
@@ -23,6 +41,24 @@ const MIME = {
   '.json': 'application/json',
   '.txt': 'text/plain; charset=utf-8',
   '.map': 'application/json',
+};
+// PNG is compressed already; everything else here shrinks.
+const COMPRESSIBLE = new Set(['.html', '.js', '.mjs', '.css', '.wasm', '.ico', '.svg', '.json', '.txt', '.map']);
+// A file is compressed in memory, whole, so only files up to this size are; the bundle's
+// largest is under 200 KB.
+const kCompressLimit = 1024 * 1024;
+const kChunk = 64 * 1024;
+
+// Brotli at quality 5 is near gzip's speed and still smaller; 11 would take half a second
+// for the wasm. Precompressed siblings may hold that slow, small form.
+const ENCODINGS = {
+  br: {
+    suffix: '.br',
+    compress: promisify(zlib.brotliCompress),
+    options: (size) => ({ params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 5,
+                                    [zlib.constants.BROTLI_PARAM_SIZE_HINT]: size } }),
+  },
+  gzip: { suffix: '.gz', compress: promisify(zlib.gzip), options: () => ({}) },
 };
 
 function usage(message) {
@@ -54,14 +90,16 @@ function parseArgs(argv) {
   return options;
 }
 
+// Only a first segment of exactly ".." leaves the folder; "..foo" is a name in it.
 function inside(root, candidate) {
   const relative = path.relative(root, candidate);
-  return relative === '' || (!relative.startsWith('..') && !path.isAbsolute(relative));
+  if (relative === '') return true;
+  return relative !== '..' && !relative.startsWith(`..${path.sep}`) && !path.isAbsolute(relative);
 }
 
-// Maps a request path to a file under root, or null. Encoded separators, NULs and dot
-// segments are refused outright rather than normalised; symlinks must stay inside too.
-async function resolveFile(root, rawUrl) {
+// The request path as segments under the folder, or null. Encoded separators, NULs and
+// dot segments are refused outright rather than normalised.
+function requestSegments(rawUrl) {
   const query = rawUrl.search(/[?#]/);
   const rawPath = query < 0 ? rawUrl : rawUrl.slice(0, query);
   if (!rawPath.startsWith('/') || /%2f|%5c|%00/i.test(rawPath)) return null;
@@ -73,51 +111,221 @@ async function resolveFile(root, rawUrl) {
   }
   if (decoded.includes('\\') || decoded.includes('\0')) return null;
   const segments = decoded.split('/').slice(1);
-  if (segments.some((s) => s === '..' || s === '.')) return null;
-  let candidate = path.join(root, ...segments);
-  if (!inside(root, candidate)) return null;
+  return segments.some((s) => s === '..' || s === '.') ? null : segments;
+}
+
+// O_NONBLOCK so that a FIFO opens at once (and is then refused) instead of waiting for a
+// writer; the last component must not be a link, since the path opened is a real path.
+const kOpenFlags = constants.O_RDONLY | constants.O_NOFOLLOW | constants.O_NONBLOCK;
+
+// What an open descriptor holds, by path: the kernel's own answer where /proc has it,
+// else the checked path once more, provided it still names the very file that was opened.
+async function openedPath(handle, checked, info) {
   try {
-    let real = await realpath(candidate);
-    if (!inside(root, real)) return null;
-    let info = await stat(real);
-    if (info.isDirectory()) {
-      real = await realpath(path.join(real, 'index.html'));
-      if (!inside(root, real)) return null;
-      info = await stat(real);
-    }
-    return info.isFile() ? { file: real, size: info.size } : null;
+    return await readlink(`/proc/self/fd/${handle.fd}`);
   } catch {
-    return null;
+    const again = await realpath(checked);
+    const now = await stat(again, { bigint: true });
+    return now.dev === info.dev && now.ino === info.ino ? again : null;
   }
 }
 
-function sendStatus(res, code, text, extra = {}) {
+// Opens candidate and returns { handle, info, real } if what was opened is inside root and a
+// regular file (or, with folders allowed, a folder), else null. The caller closes it.
+async function openInside(root, candidate, { folders = false } = {}) {
+  let handle;
+  try {
+    const checked = await realpath(candidate);
+    if (!inside(root, checked)) return null;
+    handle = await open(checked, kOpenFlags);
+    const info = await handle.stat({ bigint: true });
+    const real = await openedPath(handle, checked, info);
+    if (real !== null && inside(root, real) && (info.isFile() || (folders && info.isDirectory()))) {
+      return { handle, info, real };
+    }
+  } catch {
+    // Missing, unreadable or gone while it was checked: not found, as for any other.
+  }
+  await handle?.close();
+  return null;
+}
+
+// The file a request names, opened, or null; a folder stands for its index.html.
+async function openRequested(root, segments) {
+  const found = await openInside(root, path.join(root, ...segments), { folders: true });
+  if (found === null || found.info.isFile()) return found;
+  await found.handle.close();
+  return openInside(root, path.join(found.real, 'index.html'));
+}
+
+// Exactly size bytes of the descriptor from its start; a file that comes up short throws,
+// which destroys the connection rather than leave the client waiting for the rest.
+async function* chunksOf(handle, size) {
+  for (let offset = 0; offset < size;) {
+    const chunk = Buffer.allocUnsafe(Math.min(kChunk, size - offset));
+    const { bytesRead } = await handle.read(chunk, 0, chunk.length, offset);
+    if (bytesRead === 0) throw new Error('the file came up short while it was sent');
+    offset += bytesRead;
+    yield chunk.subarray(0, bytesRead);
+  }
+}
+
+// Writes the chunks at the connection's pace, until they end or the connection is gone.
+// (A stream pipeline would never settle for a response queued behind a connection that
+// was destroyed: such a response gets no socket, and so never closes.)
+async function send(res, chunks, signal) {
+  for await (const chunk of chunks) {
+    if (signal.aborted) return;
+    if (!res.write(chunk)) {
+      try {
+        await once(res, 'drain', { signal });
+      } catch {
+        return;
+      }
+    }
+  }
+  res.end();
+}
+
+async function readExactly(handle, size) {
+  const parts = [];
+  for await (const chunk of chunksOf(handle, size)) parts.push(chunk);
+  return Buffer.concat(parts, size);
+}
+
+// The encodings the request accepts, the preferred first; a q of 0 refuses one.
+function acceptedEncodings(header) {
+  const weights = new Map();
+  for (const part of (header ?? '').toLowerCase().split(',')) {
+    const [name, ...params] = part.split(';').map((s) => s.trim());
+    if (name === '') continue;
+    const q = params.find((p) => p.startsWith('q='));
+    const weight = q === undefined ? 1 : Number(q.slice(2));
+    weights.set(name, Number.isFinite(weight) ? weight : 0);
+  }
+  return Object.keys(ENCODINGS).filter((e) => (weights.get(e) ?? weights.get('*') ?? 0) > 0);
+}
+
+// The compressed forms of recently sent files, by their content, so that a reload
+// compresses nothing again. Time stamps would not do: two writes in one clock tick leave
+// the same ones. The oldest go first beyond the bound.
+const kCacheBytes = 16 * 1024 * 1024;
+const compressed = new Map();
+let compressedBytes = 0;
+
+function remember(key, buffer) {
+  compressed.set(key, buffer);
+  compressedBytes += buffer.length;
+  for (const [oldKey, old] of compressed) {
+    if (compressedBytes <= kCacheBytes) break;
+    compressed.delete(oldKey);
+    compressedBytes -= old.length;
+  }
+}
+
+// A precompressed sibling, opened under the same rule, if it is at least as new as the file.
+async function openSibling(root, found, encoding) {
+  const sibling = await openInside(root, found.real + ENCODINGS[encoding].suffix);
+  if (sibling === null || sibling.info.mtimeNs >= found.info.mtimeNs) return sibling;
+  await sibling.handle.close();
+  return null;
+}
+
+// What to send for a found file: an encoding and either a buffer or a descriptor and its
+// length. Compressed forms are used only when they are smaller.
+async function chooseBody(root, found, ext, acceptEncoding) {
+  const size = Number(found.info.size);
+  const plain = { encoding: null, handle: found.handle, size };
+  if (!COMPRESSIBLE.has(ext)) return plain;
+  for (const encoding of acceptedEncodings(acceptEncoding)) {
+    const sibling = await openSibling(root, found, encoding);
+    if (sibling !== null) return { encoding, handle: sibling.handle, size: Number(sibling.info.size), owned: true };
+  }
+  const [encoding] = acceptedEncodings(acceptEncoding);
+  if (encoding === undefined || size === 0 || size > kCompressLimit) return plain;
+  const raw = await readExactly(found.handle, size);
+  const key = `${encoding}:${createHash('sha256').update(raw).digest('base64')}`;
+  const cached = compressed.get(key);
+  if (cached !== undefined) return { encoding, buffer: cached };
+  const packed = await ENCODINGS[encoding].compress(raw, ENCODINGS[encoding].options(size));
+  if (packed.length >= size) return { encoding: null, buffer: raw };
+  remember(key, packed);
+  return { encoding, buffer: packed };
+}
+
+function sendStatus(res, code, extra = {}) {
   res.writeHead(code, { 'Content-Type': 'text/plain; charset=utf-8', ...extra });
-  res.end(`${text}\n`);
+  res.end(`${STATUS_CODES[code]}\n`);
 }
 
-async function handle(root, req, res) {
-  res.setHeader('Content-Security-Policy', CSP);
-  res.setHeader('X-Content-Type-Options', 'nosniff');
-  res.setHeader('Cache-Control', 'no-cache');
+// The names the server answers as; anything else may be another site rebound to this
+// address, so it is refused before any file is looked at.
+function knownHost(host, port) {
+  const name = (host ?? '').toLowerCase();
+  return ['127.0.0.1', 'localhost'].some((n) => name === `${n}:${port}` || (port === 80 && name === n));
+}
+
+async function handle(root, port, req, res, signal) {
+  for (const [name, value] of Object.entries(POLICY_HEADERS)) res.setHeader(name, value);
+  if (!knownHost(req.headers.host, port)) {
+    sendStatus(res, 421, { Connection: 'close' });
+    return;
+  }
   if (req.method !== 'GET' && req.method !== 'HEAD') {
-    sendStatus(res, 405, 'Method Not Allowed', { Allow: 'GET, HEAD' });
+    sendStatus(res, 405, { Allow: 'GET, HEAD' });
     return;
   }
-  const found = await resolveFile(root, req.url ?? '');
+  const segments = requestSegments(req.url ?? '');
+  const found = segments === null ? null : await openRequested(root, segments);
   if (found === null) {
-    sendStatus(res, 404, 'Not Found');
+    sendStatus(res, 404);
     return;
   }
-  const type = MIME[path.extname(found.file).toLowerCase()] ?? 'application/octet-stream';
-  res.writeHead(200, { 'Content-Type': type, 'Content-Length': found.size });
-  if (req.method === 'HEAD') {
-    res.end();
-    return;
+  let body = null;
+  try {
+    const ext = path.extname(found.real).toLowerCase();
+    body = await chooseBody(root, found, ext, req.headers['accept-encoding']);
+    const headers = { 'Content-Type': MIME[ext] ?? 'application/octet-stream' };
+    if (COMPRESSIBLE.has(ext)) headers.Vary = 'Accept-Encoding';
+    if (body.encoding !== null) headers['Content-Encoding'] = body.encoding;
+    headers['Content-Length'] = body.buffer?.length ?? body.size;
+    res.writeHead(200, headers);
+    if (req.method === 'HEAD') {
+      res.end();
+    } else if (body.buffer !== undefined) {
+      res.end(body.buffer);
+    } else {
+      await send(res, chunksOf(body.handle, body.size), signal);
+    }
+  } finally {
+    if (body?.owned) await body.handle.close();
+    await found.handle.close();
   }
-  const stream = createReadStream(found.file);
-  stream.on('error', () => res.destroy());
-  stream.pipe(res);
+}
+
+// A response queued behind another on a connection that is gone would wait for it
+// forever, with its file open; the connection's close ends its sending too.
+function whileConnected(socket) {
+  const controller = new AbortController();
+  const abort = () => controller.abort();
+  if (socket.destroyed) abort();
+  else socket.once('close', abort);
+  return { signal: controller.signal, done: () => socket.off('close', abort) };
+}
+
+// Node answers a request it cannot parse (400, 431, 408) by itself, with none of the
+// policy's headers; this answers the same codes with them. A socket that is still sending
+// a response gets no second status line, only the close.
+const kClientErrorCodes = { HPE_HEADER_OVERFLOW: 431, ERR_HTTP_REQUEST_TIMEOUT: 408 };
+const kPolicyLines = Object.entries(POLICY_HEADERS).map(([n, v]) => `${n}: ${v}\r\n`).join('');
+
+function answerClientError(error, socket, responding) {
+  if (socket.writable && !responding.has(socket) && error.code !== 'ECONNRESET') {
+    const code = kClientErrorCodes[error.code] ?? 400;
+    socket.write(`HTTP/1.1 ${code} ${STATUS_CODES[code]}\r\n${kPolicyLines}` +
+                 'Content-Length: 0\r\nConnection: close\r\n\r\n');
+  }
+  socket.destroy();
 }
 
 function openInBrowser(url) {
@@ -139,11 +347,22 @@ async function main() {
   } catch {
     usage(`${options.folder} is not a folder`);
   }
-  const server = createServer((req, res) => {
-    handle(root, req, res).catch(() => {
-      if (!res.headersSent) sendStatus(res, 500, 'Internal Server Error');
+  const responding = new WeakSet();
+  // Node's own 400 for a missing Host would carry no policy; the Host check answers it.
+  const server = createServer({ requireHostHeader: false }, (req, res) => {
+    responding.add(req.socket);
+    res.on('close', () => responding.delete(req.socket));
+    const connection = whileConnected(req.socket);
+    handle(root, server.address().port, req, res, connection.signal).catch(() => {
+      if (!res.headersSent) sendStatus(res, 500);
       else res.destroy();
-    });
+    }).finally(connection.done);
+  });
+  server.on('clientError', (error, socket) => answerClientError(error, socket, responding));
+  // An Expect other than 100-continue, answered with the policy's headers too.
+  server.on('checkExpectation', (req, res) => {
+    for (const [name, value] of Object.entries(POLICY_HEADERS)) res.setHeader(name, value);
+    sendStatus(res, 417, { Connection: 'close' });
   });
   server.on('error', (error) => {
     process.stderr.write(`serve-web: ${error.message}\n`);
@@ -162,4 +381,7 @@ async function main() {
   process.on('SIGTERM', stop);
 }
 
-main();
+// Run as a program only, so that the tests can import the policy from here.
+if (process.argv[1] !== undefined && import.meta.url === pathToFileURL(realpathSync(process.argv[1])).href) {
+  main();
+}

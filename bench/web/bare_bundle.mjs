@@ -8,6 +8,11 @@ import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
+// The bundle's files, from the one list the build makes it by.
+export const bundle = JSON.parse(readFileSync(path.join(here, '..', '..', 'cmake', 'web_bundle.json'), 'utf8'));
+// The page's own files the bare page keeps: all but index.html, the program's loader and
+// each engine's glue and wasm.
+const kept = bundle.files.filter((f) => f !== 'index.html' && !/^callforms(-\w+)?\.(js|wasm)$/.test(f));
 // The program's loader is async (the wasm compiles while the page is laid out); the bare
 // script needs the parsed document, as a plain page's script does, so it is deferred.
 const loader = /<script src="callforms\.js"( async| defer)*><\/script>/;
@@ -16,10 +21,10 @@ export function makeBareBundle(program, output) {
   let page = readFileSync(path.join(program, 'index.html'), 'utf8');
   if ((page.match(new RegExp(loader, 'g')) ?? []).length !== 1) throw new Error(`${program}/index.html has no single loader script`);
   page = page.replace(loader, '<script src="bare.js" defer></script>');
-  if (/callforms\.(js|wasm)/.test(page)) throw new Error(`${program}/index.html loads more of the program than the bare page swaps`);
+  if (/callforms(-\w+)?\.(js|wasm)/.test(page)) throw new Error(`${program}/index.html loads more of the program than the bare page swaps`);
   mkdirSync(output, { recursive: true });
   writeFileSync(path.join(output, 'index.html'), page);
-  for (const file of ['callforms.css', 'callforms.ico']) copyFileSync(path.join(program, file), path.join(output, file));
+  for (const file of kept) copyFileSync(path.join(program, file), path.join(output, file));
   copyFileSync(path.join(here, 'bare', 'bare.js'), path.join(output, 'bare.js'));
   return output;
 }

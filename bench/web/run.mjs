@@ -20,7 +20,7 @@ import { parseArgs } from 'node:util';
 import { gzipSync } from 'node:zlib';
 
 import { launch } from '../../tools/browser/launch.mjs';
-import { makeBareBundle } from './bare_bundle.mjs';
+import { bundle, makeBareBundle } from './bare_bundle.mjs';
 import { zipEntries } from './zip_entries.mjs';
 import { serve } from '../../tools/browser/serve.mjs';
 
@@ -187,16 +187,15 @@ const engineOf = (file) => /^callforms-(\w+)\./.exec(path.basename(file))?.[1] ?
 console.log('\n| file | bytes | gzipped |');
 console.log('|---|---:|---:|');
 for (const f of result.files) console.log(`| ${f.file} | ${f.raw} | ${f.gzip} |`);
-const goals = { jspi: 56, asyncify: 72 };
 const built = [...new Set(result.files.map((f) => engineOf(f.file)).filter((e) => e !== null))];
 result.pages = [];
 for (const engine of built.length ? built : [null]) {
   const files = result.files.filter((f) => [null, engine].includes(engineOf(f.file)));
   const gzip = files.reduce((n, f) => n + f.gzip, 0);
   const raw = files.reduce((n, f) => n + f.raw, 0);
-  const goal = goals[engine] ?? 80;
+  const goal = bundle.engines[engine]?.maxGzippedBytes ?? null;
   result.pages.push({ engine, raw, gzip, goal });
-  console.log(`| the ${engine ?? 'whole'} page | ${raw} | ${gzip} (${(gzip / 1024).toFixed(1)} KiB; goal at most ${goal} KiB: ` +
-              `${gzip <= goal * 1024 ? 'met' : 'missed'}) |`);
+  const verdict = goal === null ? '' : `; goal at most ${goal / 1024} KiB: ${gzip <= goal ? 'met' : 'missed'}`;
+  console.log(`| the ${engine ?? 'whole'} page | ${raw} | ${gzip} (${(gzip / 1024).toFixed(1)} KiB${verdict}) |`);
 }
 if (values.json) writeFileSync(values.json, JSON.stringify({ ...result, samples }, null, 2));

@@ -1,29 +1,24 @@
 #include "classlib/core/command_line.h"
 
-#include <cstdio>
-#include <string_view>
-
 namespace classlib {
 
-std::optional<int> AnswerCommandLine(const TCommandLine& line) {
-  if (line.Count <= 1) return std::nullopt;
-  const char* answer = nullptr;
-  for (int i = 1; i < line.Count; ++i) {
-    const std::string_view argument = line.Values[i];
+TCommandLineAnswer AnswerHelpAndVersion(std::span<char* const> arguments,
+                                        const TProgramInfo& program, std::string_view usage) {
+  if (arguments.size() <= 1) return {};
+  std::string_view answer;
+  for (const std::string_view argument : arguments.subspan(1)) {
     if (argument == "--help" || argument == "--version") {
-      if (answer == nullptr) answer = line.Values[i];
+      if (answer.empty()) answer = argument;
       continue;
     }
-    std::fprintf(stderr, "%s: unknown argument '%s'; see '%s --help'\n", line.Name, line.Values[i],
-                 line.Name);
-    return 2;
+    const std::string name(program.Name);
+    return {
+        TCommandLineAnswer::Refuse, 2,
+        name + ": unknown argument '" + std::string(argument) + "'; see '" + name + " --help'\n"};
   }
-  if (std::string_view(answer) == "--help") {
-    std::fputs(line.Usage, stdout);
-  } else {
-    std::printf("%s %s\n", line.Name, line.Version);
-  }
-  return 0;
+  if (answer == "--help") return {TCommandLineAnswer::Print, 0, std::string(usage)};
+  return {TCommandLineAnswer::Print, 0,
+          std::string(program.Name) + " " + std::string(program.Version) + "\n"};
 }
 
 }  // namespace classlib

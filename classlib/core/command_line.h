@@ -1,27 +1,31 @@
 #pragma once
 
-#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
 
 namespace classlib {
 
-// The program's arguments as main got them (Values[0] is the program itself), with what
-// the program answers without a display. A toolkit backend that takes options of its
-// own removes them from Count and Values first, then calls AnswerCommandLine.
-struct TCommandLine {
-  int Count = 0;
-  char** Values = nullptr;
-  const char* Name = "";     // for the version line and messages
-  const char* Version = "";  // as in "<name> <version>"
-  const char* Usage = "";    // printed whole by --help
+// What the program says of itself on its command line.
+struct TProgramInfo {
+  std::string_view Name;     // for the version line and messages
+  std::string_view Version;  // as in "<name> <version>"
+  std::string_view Summary;  // what it does, a line or two for the usage text
 };
 
-// Set by main before the platform starts; empty where the program takes no arguments.
-inline TCommandLine CommandLine;
+// What the program does with its command line.
+struct TCommandLineAnswer {
+  enum TAction { Run, Print, Refuse };
+  TAction Action = Run;
+  int Status = 0;    // the exit status when it does not run
+  std::string Text;  // printed whole: on stdout for Print, on stderr for Refuse
+};
 
-// Nothing when no arguments are left, so that the program goes on. Otherwise the exit
-// status, after printing: 2 and one line on stderr for an argument it does not know
-// (wherever it stands); else 0 with the usage for --help or the version for --version,
-// whichever comes first.
-std::optional<int> AnswerCommandLine(const TCommandLine& line);
+// The rule for the arguments a toolkit has left (arguments[0] is the program itself):
+// with none left the program runs. An argument it does not know, wherever it stands, is
+// refused with status 2 and one line; otherwise --help prints the usage and --version
+// the version line, whichever comes first, with status 0.
+TCommandLineAnswer AnswerHelpAndVersion(std::span<char* const> arguments,
+                                        const TProgramInfo& program, std::string_view usage);
 
 }  // namespace classlib

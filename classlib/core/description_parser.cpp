@@ -93,7 +93,7 @@ class TShapeCheck {
       Fail(Place(), {"an object has more than ",
                      IntToStr(static_cast<std::int32_t>(kMaxObjectMembers)), " members"});
     }
-    // Linear, as the tree's own ordered objects look their keys up.
+    // The search is linear, as the tree's own ordered objects look their keys up.
     if (std::find(frame.Keys.begin(), frame.Keys.end(), key) != frame.Keys.end()) {
       // The object at this depth holds a component's properties.
       const std::size_t i = FFrames.size() - 1;

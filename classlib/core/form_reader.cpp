@@ -95,7 +95,8 @@ TPropertyValue ToValue(const Json& v) {
       return {std::move(names)};
     }
     default:
-      // null, fractions and objects: each property says what it expected instead.
+      // Null, fractions and objects have no value here; each property says what it
+      // expected instead.
       return {};
   }
 }

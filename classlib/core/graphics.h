@@ -1,18 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
+#include "classlib/core/colors.h"
+
 namespace classlib {
-
-// 0x00BBGGRR, or a system colour: the high bit set and a Win32 COLOR_* index below.
-using TColor = std::uint32_t;
-inline constexpr TColor clSystemColor = 0x80000000u;
-inline constexpr TColor clWindowText = clSystemColor | 8;  // COLOR_WINDOWTEXT
-inline constexpr TColor clBtnFace = clSystemColor | 15;    // COLOR_BTNFACE
-
-inline constexpr bool IsSystemColor(TColor c) { return (c & clSystemColor) != 0; }
-inline constexpr int SystemColorIndex(TColor c) { return static_cast<int>(c & 0xFF); }
 
 // Win32 charset numbers, which the description speaks in.
 inline constexpr int ANSI_CHARSET = 0;

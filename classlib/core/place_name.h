@@ -11,8 +11,8 @@ namespace classlib {
 // "Form1.Button2.Caption". Each name is input, so it shows as an excerpt.
 inline String PlaceName(std::string_view name) { return Excerpt(name); }
 
-// The name within an already named place. Appended piece by piece: GCC 12 at -O3 takes
-// "." + string for an overlapping copy (-Wrestrict, a false alarm) and stops the build.
+// The name within an already named place, appended piece by piece for the reason Quote
+// is (quote.cpp).
 inline String PlaceName(std::string_view place, std::string_view name) {
   String named(place);
   named += '.';

@@ -40,7 +40,7 @@ std::size_t SequenceLength(std::string_view text) {
 bool IsControl(std::string_view character) {
   const auto lead = static_cast<unsigned char>(character[0]);
   if (character.size() == 1) return lead < 0x20 || lead == 0x7F;
-  // C1 controls, U+0080 to U+009F.
+  // The C1 controls are U+0080 to U+009F.
   return lead == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0;
 }
 
@@ -67,8 +67,8 @@ String Excerpt(std::string_view text) {
   return out;
 }
 
-// Appended piece by piece: GCC 12 at -O3 takes "literal" + string for an overlapping
-// copy (-Wrestrict, a false alarm) and the bench build stops on it.
+// The text is appended piece by piece: GCC 12 at -O3 takes "literal" + string for an
+// overlapping copy (-Wrestrict, a false alarm) and the build stops on it.
 String Quote(std::string_view text) {
   String quoted = "\"";
   quoted += Excerpt(text);

@@ -12,7 +12,8 @@ gboolean PrepareWhenIdle(gpointer) {
   return G_SOURCE_REMOVE;
 }
 
-// After the window's own handlers: the frame is drawn by the time the idle runs.
+// This runs after the window's own handlers, so the frame is drawn by the time the idle
+// runs.
 gboolean OnFirstDraw(GtkWidget* widget, cairo_t*, gpointer) {
   g_signal_handlers_disconnect_by_func(widget, reinterpret_cast<gpointer>(&OnFirstDraw), nullptr);
   g_idle_add_full(G_PRIORITY_LOW, &PrepareWhenIdle, nullptr, nullptr);

@@ -24,7 +24,7 @@ int ClientTitleBarHeight(GtkWindow* window) {
   GtkWidget* titleBar = nullptr;
   gtk_container_forall(GTK_CONTAINER(window), &FindTitleBar, &titleBar);
   if (titleBar == nullptr) return 0;
-  // What GTK itself adds to the default size for it.
+  // Its natural height is what GTK itself adds to the default size for it.
   int minimum = 0;
   int natural = 0;
   gtk_widget_get_preferred_height(titleBar, &minimum, &natural);

@@ -38,7 +38,8 @@ gboolean RunPending(gpointer) {
   TClickState& state = State();
   const TNativeEvent click = state.Click;
   ForgetPending(state);  // the idle source ends with this call
-  // Running until the click returns: its boxes, an error report's too, are dismissed.
+  // The click counts as running until it returns, by which time its boxes, an error
+  // report's too, have been dismissed.
   const TRunning running;
   CallGuarded([click] { click(); });
   return G_SOURCE_REMOVE;
@@ -46,8 +47,8 @@ gboolean RunPending(gpointer) {
 
 }  // namespace
 
-// Ahead of input and redraws, so the click runs before anything that followed it, as if
-// it had run inside its signal.
+// The click is queued ahead of input and redraws, so that it runs before anything that
+// followed it, as if it had run inside its signal.
 void PostClick(const void* button, TNativeEvent click) {
   TClickState& state = State();
   if (state.Running || state.IdleId != 0 || !click) return;

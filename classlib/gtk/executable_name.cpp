@@ -4,8 +4,8 @@
 
 namespace classlib::gtk {
 
-// Read with GLib: a file stream would bring the C++ locale machinery into the program
-// and its start for this one read.
+// It is read with GLib: a file stream would bring the C++ locale machinery into the
+// program and its start for this one read.
 std::string ExecutableName() {
   gchar* cmdline = nullptr;
   if (g_file_get_contents("/proc/self/cmdline", &cmdline, nullptr, nullptr)) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "classlib/core/em_size.h"
+
 namespace classlib::gtk {
 
 namespace {
@@ -50,22 +52,14 @@ int MeasureLine(const TFontParams& font, int emPixels) {
   return height;
 }
 
-// A negative height is the character height, which is Pango's em size; a positive one
-// is the whole cell, so the em size is found by measuring.
-int EmPixels(const TFontParams& font) {
-  if (font.Height <= 0) return -font.Height;
-  const int cell = MeasureLine(font, font.Height);
-  if (cell <= 0) return font.Height;
-  return static_cast<int>(std::lround(static_cast<double>(font.Height) * font.Height / cell));
-}
-
 }  // namespace
 
+// Pango's absolute size is the em size.
 PangoAttrListPtr FontAttributes(const TFontParams& font) {
-  return Attributes(font, EmPixels(font));
+  return Attributes(font, EmPixels(font, &MeasureLine));
 }
 
-int LineHeight(const TFontParams& font) { return MeasureLine(font, EmPixels(font)); }
+int LineHeight(const TFontParams& font) { return MeasureLine(font, EmPixels(font, &MeasureLine)); }
 
 int PixelsPerInch(GdkScreen* screen) {
   gtk_settings_get_for_screen(screen);  // reads the desktop's settings on first use

@@ -44,7 +44,7 @@ class TGtkForm final : public TNativeForm {
   GtkWidget* FFixed = nullptr;  // owned by FWindow
   bool FClientDecorationFitted = false;
   bool FFrameTakenOff = false;
-  // Last, so that it is cut before anything it reaches goes.
+  // It stands last, so that it is cut before anything it reaches goes.
   std::optional<TSignalConnection> FResolutionChanged;
 };
 

@@ -2,10 +2,6 @@
 
 #include <gtk/gtk.h>
 
-#include <cstdio>
-#include <cstdlib>
-
-#include "classlib/core/command_line.h"
 #include "classlib/gtk/box_preparation.h"
 #include "classlib/gtk/executable_name.h"
 #include "classlib/gtk/font.h"
@@ -22,19 +18,7 @@ TPlatform& Platform() {
 
 namespace gtk {
 
-// GTK takes its own options (--display, --class, ...) out of the command line without
-// opening a display, so that the program's own (--version, --help) need none either.
 TGtkPlatform::TGtkPlatform() {
-  const std::string name = ProgramName();
-  g_set_prgname(name.c_str());
-  TCommandLine& line = CommandLine;
-  if (line.Values != nullptr) gtk_parse_args(&line.Count, &line.Values);
-  if (const std::optional<int> status = AnswerCommandLine(line)) std::exit(*status);
-  if (!gtk_init_check(nullptr, nullptr)) {
-    std::fprintf(stderr, "%s: cannot open a display; start it from a desktop session\n",
-                 name.c_str());
-    std::exit(EXIT_FAILURE);
-  }
   // Making the font map starts fontconfig's set-up on a thread of Pango's own; begun
   // here it runs while the theme is read instead of after, when the first text is
   // measured and waits for it.
@@ -45,7 +29,7 @@ std::optional<std::string> TGtkPlatform::FindResource(std::string_view name) {
   return gtk::FindResource(name);
 }
 
-void TGtkPlatform::LoadApplicationIcon(std::string_view name) { LoadDefaultIcon(name); }
+void TGtkPlatform::SetApplicationIcon(std::string_view name) { LoadDefaultIcon(name); }
 
 std::string TGtkPlatform::ExecutableName() { return gtk::ExecutableName(); }
 

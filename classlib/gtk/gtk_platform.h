@@ -23,6 +23,9 @@
 //   desktop's text size (Xft/DPI, or the text scaling on Wayland) as a new screen
 //   resolution, on which the form is laid out again; Win32 lays the form out again on
 //   WM_DPICHANGED.
+// - Command line: GTK takes its own options out and the rest is answered by the usage
+//   text of command_line.cpp, all before a display is opened; Win32 ignores its command
+//   line.
 // - Frame: where GTK draws the title bar itself (client-side decorations), its height
 //   is taken off the default size, so that title bar and client area make the outer
 //   rectangle.
@@ -32,14 +35,14 @@
 
 namespace classlib::gtk {
 
-// GTK 3 behind the seam. Made on first use of Platform(); without a display the
-// program cannot run, and says so.
+// GTK 3 behind the seam. Made on first use of Platform(), once AnswerCommandLine has
+// opened the display.
 class TGtkPlatform final : public TPlatform {
  public:
   TGtkPlatform();
 
   std::optional<std::string> FindResource(std::string_view name) override;
-  void LoadApplicationIcon(std::string_view name) override;
+  void SetApplicationIcon(std::string_view name) override;
   std::string ExecutableName() override;
 
   int ScreenPixelsPerInch(const TRect& where) override;

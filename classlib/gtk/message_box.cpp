@@ -6,7 +6,8 @@ namespace classlib::gtk {
 
 namespace {
 
-// Wide enough for the caption in a window manager's title bar, at 96 pixels per inch.
+// A box this wide has room for its caption in a window manager's title bar, at 96
+// pixels per inch.
 constexpr int kMinimumWidth = 200;
 
 int MinimumWidth(GtkWidget* box) {

@@ -8,7 +8,7 @@ namespace classlib {
 
 const TClassInfo TApplication::StaticClass{"TApplication", &TComponent::StaticClass};
 
-TApplication::TApplication() : TComponent(nullptr) { Platform().LoadApplicationIcon("MAINICON"); }
+TApplication::TApplication() : TComponent(nullptr) { Platform().SetApplicationIcon("MAINICON"); }
 
 TApplication::~TApplication() {
   FMainForm = nullptr;

@@ -3,7 +3,10 @@
 #include <concepts>
 #include <exception>
 #include <memory>
+#include <optional>
+#include <span>
 
+#include "classlib/core/command_line.h"
 #include "classlib/core/component.h"
 #include "classlib/core/exceptions.h"
 #include "classlib/ui/form.h"
@@ -19,6 +22,12 @@ class TApplication : public TComponent {
   TApplication();
   ~TApplication() override;
   const TClassInfo& ClassInfo() const override { return StaticClass; }
+
+  // Answers the command line that main got, through the backend, before anything else
+  // of the program runs: nothing when the program is to run; otherwise the answer is
+  // printed and this is the status to exit with.
+  static std::optional<int> AnswerCommandLine(std::span<char* const> arguments,
+                                              const TProgramInfo& program);
 
   void Initialize();
 

@@ -30,7 +30,7 @@ void TButton::ReadProperty(std::string_view name, const TPropertyValue& value, T
 }
 
 void TButton::CreateNative(TNativeForm& form) {
-  FNative = form.CreateButton({Name(), Caption(), BoundsRect(), TabOrder()},
+  FNative = form.CreateButton({Name(), Caption(), BoundsRect()},
                               TNativeEvent::Bind<&TButton::NativeClick>(this));
 }
 

@@ -34,8 +34,15 @@ constexpr std::array<TNamedValue, 4> kFontStyles{{
     {"fsStrikeOut", fsStrikeOut},
 }};
 
+// A name from the table, an RGB value or a system colour of Win32's table.
 TColor ReadColor(const TPropertyValue& value) {
-  return static_cast<TColor>(ReadNamedValue(value, kColors));
+  const std::int32_t number = ReadNamedValue(value, kColors);
+  const auto color = static_cast<TColor>(number);
+  if (IsSystemColor(color) && !SystemColorOf(color)) {
+    throw EReadError(IntToStr(number) + " is not a colour (Win32 has no system colour " +
+                     IntToStr(static_cast<std::int32_t>(color & ~clSystemColor)) + ")");
+  }
+  return color;
 }
 
 TFontStyles ReadStyles(const TPropertyValue& value) {
@@ -145,10 +152,15 @@ void TCustomForm::Loaded() {
                           TNativeEvent::Bind<&TCustomForm::NativeClose>(this),
                           TNativeDensityEvent::Bind<&TCustomForm::NativeDensityChanged>(this));
 
+  // In TabOrder, those of equal order as made. An insertion sort: a form has a handful of
+  // controls, and std::stable_sort would bring its merge machinery into the program.
   std::vector<TControl*> controls = Controls(*this);
-  std::stable_sort(controls.begin(), controls.end(), [](const TControl* a, const TControl* b) {
+  const auto before = [](const TControl* a, const TControl* b) {
     return a->TabOrder() < b->TabOrder();
-  });
+  };
+  for (auto next = controls.begin(); next != controls.end(); ++next) {
+    std::rotate(std::upper_bound(controls.begin(), next, *next, before), next, next + 1);
+  }
   for (TControl* control : controls) control->CreateNative(*FNative);
 }
 

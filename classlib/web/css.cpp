@@ -1,23 +1,21 @@
 #include "classlib/web/css.h"
 
-#include <array>
-#include <cstdio>
-
 namespace classlib::web {
 
 namespace {
 
-// COLOR_WINDOWTEXT and COLOR_BTNFACE; any other index draws as the button face.
-constexpr TColor kWindowText = 0x000000;
-constexpr TColor kButtonFace = 0xF0F0F0;
+using S = TSystemColor;
 
-std::string Hex(TColor bgr) {
-  std::array<char, 8> text{};
-  std::snprintf(text.data(), text.size(), "#%02x%02x%02x", static_cast<unsigned>(bgr & 0xFF),
-                static_cast<unsigned>((bgr >> 8) & 0xFF),
-                static_cast<unsigned>((bgr >> 16) & 0xFF));
-  return text.data();
-}
+// CSS's system colours of a system colour's meaning. The browser resolves them to its
+// own colours, and to the user's under forced colours. Windows' default stands in for
+// the rest.
+constexpr TSystemColorName kCssSystemColors[] = {
+    {S::Window, "Canvas"},           {S::WindowText, "CanvasText"},
+    {S::MenuText, "CanvasText"},     {S::Highlight, "Highlight"},
+    {S::MenuHighlight, "Highlight"}, {S::HighlightText, "HighlightText"},
+    {S::BtnFace, "ButtonFace"},      {S::BtnText, "ButtonText"},
+    {S::GrayText, "GrayText"},       {S::HotLight, "LinkText"},
+};
 
 // A CSS string: quotes and backslashes escaped, line breaks as escapes.
 std::string Quoted(const std::string& s) {
@@ -37,13 +35,7 @@ std::string Quoted(const std::string& s) {
 
 }  // namespace
 
-std::string CssColor(TColor color) {
-  if (IsSystemColor(color)) {
-    return Hex(SystemColorIndex(color) == SystemColorIndex(clWindowText) ? kWindowText
-                                                                         : kButtonFace);
-  }
-  return Hex(color);
-}
+std::string CssColor(TColor color) { return classlib::CssColor(color, kCssSystemColors); }
 
 std::string CssFont(const TFontParams& font, int emPixels) {
   std::string css;

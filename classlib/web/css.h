@@ -6,8 +6,9 @@
 
 namespace classlib::web {
 
-// A colour of the description as CSS: the system colours as a classic desktop paints
-// them (fixed, so that every browser shows the same window), RGB as a hex colour.
+// A colour of the description as CSS: a system colour as CSS's system colour of that
+// meaning where there is one (clBtnFace is ButtonFace), else Windows' default for it; an
+// RGB colour as a hex colour.
 std::string CssColor(TColor color);
 
 // The CSS font shorthand for a font of this em size in pixels: its family quoted, then

@@ -1,7 +1,6 @@
 #include "classlib/web/font.h"
 
-#include <cmath>
-
+#include "classlib/core/em_size.h"
 #include "classlib/web/css.h"
 #include "classlib/web/page.h"
 
@@ -13,12 +12,7 @@ int MeasureLine(const TFontParams& font, int emPixels) {
 }
 }  // namespace
 
-int EmPixels(const TFontParams& font) {
-  if (font.Height <= 0) return -font.Height;
-  const int line = MeasureLine(font, font.Height);
-  if (line <= 0) return font.Height;
-  return static_cast<int>(std::lround(static_cast<double>(font.Height) * font.Height / line));
-}
+int EmPixels(const TFontParams& font) { return classlib::EmPixels(font, &MeasureLine); }
 
 int LineHeight(const TFontParams& font) { return MeasureLine(font, EmPixels(font)); }
 

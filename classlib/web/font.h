@@ -4,9 +4,7 @@
 
 namespace classlib::web {
 
-// The font's em size in CSS pixels. A negative height is the character height, which
-// is the em size; a positive one is the whole line, so the em size is found by
-// measuring.
+// The font's em size in CSS pixels, by the rule of core/em_size.h.
 int EmPixels(const TFontParams& font);
 
 // The height of one line in that font, as the page lays it out.

@@ -12,6 +12,9 @@ TPlatform& Platform() {
   return platform;
 }
 
+// A page has no command line: the program runs whatever main was given.
+TCommandLineAnswer AnswerCommandLine(std::span<char* const>, const TProgramInfo&) { return {}; }
+
 namespace web {
 
 namespace {
@@ -31,8 +34,9 @@ std::optional<std::string> TWebPlatform::FindResource(std::string_view name) {
   return std::string(reinterpret_cast<const char*>(resource->Data), resource->Size);
 }
 
-// The bytes stay unused: the page shows the icon from its own copy of the file.
-void TWebPlatform::LoadApplicationIcon(std::string_view name) {
+// Nothing is loaded: the page shows the icon from its own copy of the file, and the
+// resource is only looked for, so that a program without the icon shows none.
+void TWebPlatform::SetApplicationIcon(std::string_view name) {
   if (FindLinked(name) != nullptr) callforms_page_use_icon();
 }
 

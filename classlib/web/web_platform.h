@@ -21,8 +21,11 @@
 //   buttons are big enough for a finger. No density change is reported.
 // - Font: the family is asked for by name with sans-serif behind it; the browser picks
 //   the face, and the text height is measured in it.
-// - Icon: the bundle's favicon, the same file as MAINICON, also shown in the caption
-//   bars; the page's policy admits no picture made from bytes.
+// - Icon: nothing is loaded from MAINICON. Its resource only says that the program has
+//   one, and the page then shows its own copy of the file, the bundle's favicon, in the
+//   caption bars; the page's policy admits no picture made from bytes.
+// - Command line: none; the page passes no arguments and the program ignores any it is
+//   given, as on Windows.
 // - Message box: the page's own dialog, not the browser's alert(), which can neither
 //   take a caption nor be read by assistive technology.
 
@@ -34,7 +37,7 @@ namespace classlib::web {
 class TWebPlatform final : public TPlatform {
  public:
   std::optional<std::string> FindResource(std::string_view name) override;
-  void LoadApplicationIcon(std::string_view name) override;
+  void SetApplicationIcon(std::string_view name) override;
   std::string ExecutableName() override;
 
   int ScreenPixelsPerInch(const TRect& where) override;

@@ -16,13 +16,14 @@ std::optional<std::string> TWin32Platform::FindResource(std::string_view name) {
   return std::string(static_cast<const char*>(bytes), SizeofResource(FInstance, info));
 }
 
-void TWin32Platform::LoadApplicationIcon(std::string_view name) {
+void TWin32Platform::SetApplicationIcon(std::string_view name) {
   const std::wstring wideName = Widen(name);
   const auto load = [&](int width, int height) {
     return TIconHandle(static_cast<HICON>(
         LoadImageW(FInstance, wideName.c_str(), IMAGE_ICON, width, height, LR_DEFAULTCOLOR)));
   };
-  // At its own 32 x 32 (the system size grows with the density), and a small one.
+  // The icon is loaded at its own 32 x 32 (the system size grows with the density) and
+  // at the small system size.
   FIcon = load(32, 32);
   FSmallIcon = load(GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON));
 }

@@ -10,8 +10,8 @@ namespace {
 
 using TGetDpiForMonitor = decltype(&GetDpiForMonitor);
 
-// Looked up at run time: a system without it (shcore.dll came with Windows 8.1) still
-// starts the program, with one density for every monitor.
+// The call is looked up at run time, so that a system without it (shcore.dll came with
+// Windows 8.1) still starts the program, with one density for every monitor.
 TGetDpiForMonitor FindGetDpiForMonitor(const TModuleHandle& shcore) {
   if (!shcore) return nullptr;
   const FARPROC found = GetProcAddress(shcore.get(), "GetDpiForMonitor");
@@ -21,7 +21,7 @@ TGetDpiForMonitor FindGetDpiForMonitor(const TModuleHandle& shcore) {
 }  // namespace
 
 int MonitorPixelsPerInch(const TRect& where) {
-  // From the system folder only, never from the program's.
+  // The library is loaded from the system folder only, never from the program's.
   const TModuleHandle shcore(LoadLibraryExW(L"shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
   if (const TGetDpiForMonitor getDpi = FindGetDpiForMonitor(shcore)) {
     const RECT r{where.Left, where.Top, where.Left + where.Width, where.Top + where.Height};

@@ -15,6 +15,8 @@
 //   manager's frame off once the window is mapped.
 // - Guard: the window procedure runs through CallGuarded and answers as DefWindowProcW
 //   after a throw (a close excepted); GTK's signal handlers give their fixed answer.
+// - Command line: ignored, as a GUI program's is (WinMain does not ask); GTK takes its
+//   toolkit's options and answers --help and --version.
 // TWin32Platform's methods are defined beside what they use: win32_platform.cpp
 // (density, text height, forms), resources.cpp (resources, icon, program name),
 // message_loop.cpp and message_box.cpp; screen_density.cpp asks the monitor.
@@ -30,7 +32,7 @@ class TWin32Platform final : public TPlatform {
   TWin32Platform();
 
   std::optional<std::string> FindResource(std::string_view name) override;
-  void LoadApplicationIcon(std::string_view name) override;
+  void SetApplicationIcon(std::string_view name) override;
   std::string ExecutableName() override;
 
   int ScreenPixelsPerInch(const TRect& where) override;

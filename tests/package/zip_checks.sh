@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# zip_checks.sh CHECK ZIP VERSION: one check of the Windows zip or the web zip, unpacked.
+# zip_checks.sh CHECK ZIP VERSION [FILE...]: one check of the Windows zip or the web zip,
+# unpacked. web-contents takes the files of the page's bundle, which the zip must hold
+# beside its licences and nothing else.
 set -euo pipefail
 
 check=$1 zip=$2 version=$3
+shift 3
 [ -f "$zip" ] || { echo "no zip $zip: run make package first" >&2; exit 1; }
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
@@ -42,17 +45,18 @@ case $check in
     ;;
   web-contents)
     actual=$(cd "$dir" && find . -mindepth 1 | sort | tr '\n' ' ')
-    [ "$actual" = "./LICENSE ./THIRD-PARTY-NOTICES.txt ./callforms-asyncify.js ./callforms-asyncify.wasm ./callforms-jspi.js ./callforms-jspi.wasm ./callforms.css ./callforms.ico ./callforms.js ./index.html " ] ||
-      fail "the web zip holds $actual"
+    # The page's bundle, as given, and the licences beside it.
+    expected=$(printf './%s\n' "$@" LICENSE THIRD-PARTY-NOTICES.txt | sort | tr '\n' ' ')
+    [ $# -gt 0 ] && [ "$actual" = "$expected" ] || fail "the web zip holds $actual, not $expected"
     licences LICENSE THIRD-PARTY-NOTICES.txt Emscripten musl libc++abi compiler-rt \
       'Apache License' 'LLVM Exceptions'
     # Everything the page loads is beside it.
     for file in $(grep -Eo '(href|src)="[^"]*"' "$dir/index.html" | cut -d'"' -f2); do
       [ -f "$dir/$file" ] || fail "index.html loads $file, which the zip lacks"
     done
-    for wasm in callforms-jspi.wasm callforms-asyncify.wasm; do
-      [ "$(head -c4 "$dir/$wasm" | od -An -tx1 | tr -d ' ')" = 0061736d ] ||
-        fail "$wasm is no WebAssembly module"
+    for wasm in "$dir"/*.wasm; do
+      [ "$(head -c4 "$wasm" | od -An -tx1 | tr -d ' ')" = 0061736d ] ||
+        fail "$(basename "$wasm") is no WebAssembly module"
     done
     ;;
   version-resource)

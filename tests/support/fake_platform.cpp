@@ -6,6 +6,9 @@ namespace classlib {
 
 TPlatform& Platform() { return testing::Fake(); }
 
+// The tests start no program from a command line.
+TCommandLineAnswer AnswerCommandLine(std::span<char* const>, const TProgramInfo&) { return {}; }
+
 namespace testing {
 
 namespace {
@@ -61,7 +64,7 @@ std::optional<std::string> TFakePlatform::FindResource(std::string_view name) {
   return it->second;
 }
 
-void TFakePlatform::LoadApplicationIcon(std::string_view name) { IconName = name; }
+void TFakePlatform::SetApplicationIcon(std::string_view name) { IconName = name; }
 
 // As the system picks the monitor nearest to a window: the one it overlaps most, else the
 // one it is closest to.

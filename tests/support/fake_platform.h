@@ -79,7 +79,7 @@ class TFakePlatform final : public TPlatform {
 
   // TPlatform
   std::optional<std::string> FindResource(std::string_view name) override;
-  void LoadApplicationIcon(std::string_view name) override;
+  void SetApplicationIcon(std::string_view name) override;
   std::string ExecutableName() override { return Executable; }
   int ScreenPixelsPerInch(const TRect& where) override;
   int TextHeight(const TFontParams& font) override;

@@ -236,7 +236,8 @@ TEST_F(HostileDescription, NumbersAreReadWithinTheLimitsThatKeepEveryRectangleDr
   ExpectReadErrors(refused);
 }
 
-// Numbers that no limit needs keep their whole range.
+// Numbers that no limit needs keep their whole range; a colour's lowest and highest are
+// COLOR_SCROLLBAR and an RGB value.
 TEST_F(HostileDescription, NumbersWithoutALimitTakeTheirWholeRange) {
   for (const std::string value : {"-2147483648", "2147483647"}) {
     for (const auto& [from, to] :
@@ -248,6 +249,39 @@ TEST_F(HostileDescription, NumbersWithoutALimitTakeTheirWholeRange) {
     }
   }
   EXPECT_TRUE(Builds(Replace(good, "\"PixelsPerInch\": 120", "\"PixelsPerInch\": 4800")));
+}
+
+// A colour is RGB or one of Win32's system colours (0x80000000 plus its index, 0 to 30);
+// a system colour past that table, or 25, which Win32 leaves out, is no colour.
+TEST_F(HostileDescription, ASystemColourOutsideWin32sTableIsRefused) {
+  const struct {
+    const char* Place;
+    const char* Stored;
+    const char* Key;
+  } properties[] = {
+      {"Form1.Color", "\"Color\": \"clBtnFace\"", "\"Color\": "},
+      {"Form1.Font.Color", "\"Font.Color\": \"clWindowText\"", "\"Font.Color\": "},
+  };
+  std::vector<Case> refused;
+  for (const auto& p : properties) {
+    const auto with = [&](long long n) {
+      return Replace(good, p.Stored, p.Key + std::to_string(n));
+    };
+    // The first and last system colours, those beside 25, and the largest RGB value.
+    for (const long long n :
+         {-2147483648LL, -2147483624LL, -2147483622LL, -2147483618LL, 0xFFFFFFLL}) {
+      SCOPED_TRACE(std::string(p.Place) + " " + std::to_string(n));
+      EXPECT_TRUE(Builds(with(n)));
+    }
+    for (const auto& [n, index] :
+         {std::pair{-2147483623LL, "25"}, std::pair{-2147483617LL, "31"},
+          std::pair{-2147483392LL, "256"}, std::pair{-1LL, "2147483647"}}) {
+      refused.push_back({std::string(p.Place) + " " + std::to_string(n), with(n),
+                         "Error reading " + std::string(p.Place) + ": " + std::to_string(n) +
+                             " is not a colour (Win32 has no system colour " + index + ")"});
+    }
+  }
+  ExpectReadErrors(refused);
 }
 
 // A font whose lines are far taller than the design's scales the buttons out of range.

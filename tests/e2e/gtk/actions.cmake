@@ -9,9 +9,9 @@ find_program(CALLFORMS_WESTON_SCREENSHOOTER weston-screenshooter REQUIRED)
 find_program(CALLFORMS_CONVERT convert REQUIRED)
 
 # The shipped program with a first button whose click fails, and no driver inside.
-callforms_add_program(e2e_gtk_throwing_plain classlib_gtk SOURCES
-                      ${CALLFORMS_VARIANTS}/throwing_button.cpp
-                      $<TARGET_OBJECTS:e2e_throwing_button_resources>)
+callforms_add_gtk_program(e2e_gtk_throwing_plain
+                          DESCRIPTION ${CALLFORMS_VARIANT_throwing_button_DESCRIPTION}
+                          SOURCES ${CALLFORMS_VARIANT_throwing_button_SOURCES})
 set_target_properties(e2e_gtk_throwing_plain PROPERTIES OUTPUT_NAME callforms
                       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/e2e_gtk_throwing_plain)
 

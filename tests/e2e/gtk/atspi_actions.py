@@ -26,9 +26,9 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-from atspi_common import (application, box_text, boxes, check, failures, frame,  # noqa: E402
-                          fresh_push_buttons, has_state, has_state_now, push_buttons, settled,
-                          wait_for)
+from atspi_common import (application, box_text, boxes, check, check_soon,  # noqa: E402
+                          failures, frame, fresh_push_buttons, has_state_now, push_buttons,
+                          settled, wait_for)
 
 # From PRINT_EXPECTED, in main.
 TITLE = FORM = CLICK_FAILURE = None
@@ -221,21 +221,29 @@ def expect_box(app, number):
     box = wait_for(f"a box reading {number}",
                    lambda: next((b for b in boxes(app) if box_text(b) == number), None))
     step(f"box {number} is up")
-    shown = boxes(app)
-    check(len(shown) == 1, f"{len(shown)} boxes up with {number}")
-    check(box.get_name() == TITLE, f"box {number} is named {box.get_name()!r}")
-    check(has_state(box, Atspi.StateType.MODAL), f"box {number} is not modal")
+    # The box before it may still be leaving the bus.
+    check_soon(lambda: len(boxes(app)), lambda n: n == 1, f"boxes up with {number}")
+    check_soon(box.get_name, lambda name: name == TITLE, f"the name of box {number}")
+    check_soon(lambda: has_state_now(box, Atspi.StateType.MODAL), bool,
+               f"box {number} is modal")
     session.wait_for_focus(box, f"box {number}")
-    form = frame(app, FORM)
-    check(form is not None and not has_state(form, Atspi.StateType.ACTIVE),
-          f"the form is active under box {number}")
+
+    def form_inactive():
+        form = frame(app, FORM)
+        return form is not None and not has_state_now(form, Atspi.StateType.ACTIVE)
+
+    check_soon(form_inactive, bool, f"the form is not active under box {number}")
     return box
 
 
 def dismiss(app, box, number, way):
     if way == "action":
+        check_soon(lambda: len(fresh_push_buttons(box, "OK")), lambda n: n == 1,
+                   f"OK buttons of box {number}")
         ok = push_buttons(box, "OK")
-        check(len(ok) == 1, f"box {number} has {len(ok)} OK buttons")
+        if not ok:
+            print(f"FAIL: box {number} has no OK button to dismiss it", flush=True)
+            sys.exit(1)
         click(ok[0], f"OK of box {number}")
     else:
         session.press(way)
@@ -328,10 +336,11 @@ def run_throwing(app):
     failing = wait_for("the failing button", lambda: fresh_push_buttons(form, CAPTIONS[0]))
     click(failing[0], "the failing button")
     box = wait_for("the error box", lambda: next(iter(boxes(app)), None))
-    text = box_text(box)
+    # Found before its text is necessarily on the bus.
+    text = check_soon(lambda: box_text(box), lambda t: t == CLICK_FAILURE,
+                      "the error box's text")
     print(f"error box {box.get_name()!r} reads {text!r}", flush=True)
-    check(text == CLICK_FAILURE, f"the error box reads {text!r}")
-    check(box.get_name() == TITLE, f"the error box is named {box.get_name()!r}")
+    check_soon(box.get_name, lambda name: name == TITLE, "the error box's name")
     dismiss(app, box, text, "action")
 
 

@@ -18,7 +18,8 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
-from atspi_common import application, check, descendants, failures, wait_for  # noqa: E402
+from atspi_common import (application, check, check_soon, descendants, failures,  # noqa: E402
+                          fresh_push_buttons, wait_for)
 
 def showing(node):
     return node.get_state_set().contains(Atspi.StateType.SHOWING)
@@ -91,10 +92,10 @@ def main():
     app = wait_for("the program on the accessibility bus", lambda: application(title))
     form = wait_for(f"the frame {caption}", lambda: window(app, Atspi.Role.FRAME, caption))
 
-    buttons = wait_for("three buttons", lambda: [
-        n for n in descendants(form) if n.get_role() == Atspi.Role.PUSH_BUTTON] or None)
-    names = [b.get_name() for b in buttons]
-    check(names == captions, f"buttons read {names}, expected {captions}")
+    # The window may be shown before all of it is on the bus.
+    check_soon(lambda: [b.get_name() for b in fresh_push_buttons(form)],
+               lambda names: names == captions, f"the buttons, expected {captions}")
+    buttons = fresh_push_buttons(form)
 
     for button, shows in zip(buttons, (b["shows"] for b in expected["buttons"])):
         click(button)
@@ -102,9 +103,13 @@ def main():
             box = wait_for(f"a box reading {number}",
                            lambda n=number: next((b for b in boxes(app) if box_text(b) == n), None))
             print(f"box {box.get_name()!r} reads {box_text(box)!r}", flush=True)
-            check(box.get_name() == title, f"box caption {box.get_name()!r}")
-            ok = [n for n in descendants(box) if n.get_role() == Atspi.Role.PUSH_BUTTON]
-            check([b.get_name() for b in ok] == ["OK"], f"box buttons {[b.get_name() for b in ok]}")
+            check_soon(box.get_name, lambda name: name == title, "the box's caption")
+            check_soon(lambda: [b.get_name() for b in fresh_push_buttons(box)],
+                       lambda names: names == ["OK"], "the box's buttons")
+            ok = fresh_push_buttons(box, "OK")
+            if not ok:
+                print(f"FAIL: box {number} has no OK button to dismiss it", flush=True)
+                return 1
             click(ok[0])
             wait_for(f"the box {number} to go",
                      lambda n=number: all(box_text(b) != n for b in boxes(app)))

@@ -50,6 +50,15 @@ def settled(read, good, timeout=20.0):
     return value
 
 
+def check_soon(read, good, what, timeout=10.0):
+    """A check of what a window shows right after it appears, which may still be on its
+    way to the bus: reads until good(value) holds or the time is up, and fails naming
+    the last value read. Returns that value."""
+    value = settled(read, good, timeout)
+    check(value is not None and good(value), f"{what}: read {value!r}")
+    return value
+
+
 def descendants(node):
     for i in range(node.get_child_count()):
         child = node.get_child_at_index(i)

@@ -251,15 +251,17 @@ def main():
             # What a fresh start at the large size shows.
             session.start_at(session.large)
             process, app, form = start(program)
-            fresh = layout(form)
+            # Read once the window has drawn itself, and so has been laid out.
             fresh_shot = os.path.join(folder, "fresh.png")
             drawn_shot(session, fresh_shot)
+            fresh = layout(form)
             fresh_boxes = run_sequence(app, form)
             stop(session, process, app)
             print(f"fresh start at {session.large}: {fresh}", flush=True)
 
             session.start_at(session.normal)
             process, app, form = start(program)
+            drawn_shot(session, os.path.join(folder, "before.png"))
             before = layout(form)
             print(f"start at {session.normal}: {before}", flush=True)
             check(before != fresh, "the two sizes give the same layout")

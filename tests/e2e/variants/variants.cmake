@@ -1,28 +1,27 @@
-# The failure variants every end-to-end suite builds, listed once: how each is made and,
-# for those that fail before any window shows, the text of their one box. Descriptions are
-# made from the real one at configure time, so that they follow it.
-#
-# How a suite uses it, after include()-ing this file:
-#   callforms_variant_descriptions(<folder>)   writes <id>.form.json into <folder> for every
-#                                             variant made by a description edit
-#   foreach(name IN LISTS CALLFORMS_START_FAILURES)  the variants that fail at the start
-#     string(MAKE_C_IDENTIFIER ${name} id)    e.g. unknown-handler -> unknown_handler
-#     CALLFORMS_VARIANT_${id}_DESCRIPTION     "<id>.form.json"; empty: the program's own;
-#                                             NONE: the program without a description
-#     CALLFORMS_VARIANT_${id}_SOURCES         extra sources (absolute), or empty
-#   and builds the program that way, running it with the variant's name. Its driver links
-#   callforms_start_failures and includes "start_failures.h" for kStartFailures (the texts
-#   below, for each name); print_expected prints them as JSON for the checks that are not
-#   C++. The other variants (throwing-button, long-button-caption) are used by name.
-set(CALLFORMS_VARIANTS ${CMAKE_CURRENT_LIST_DIR})
-include(${CMAKE_CURRENT_LIST_DIR}/description_edits.cmake)
+# The failure variants every end-to-end suite builds, listed once as data: how each is made
+# and, for those that fail before any window shows, the text of their one box. Descriptions
+# are made from the real one at configure time, so that they follow it. tests/CMakeLists.txt
+# includes this once for every suite; for each variant <name> (id: its C identifier, e.g.
+# unknown-handler -> unknown_handler) it sets
+#   CALLFORMS_VARIANT_<id>_DESCRIPTION   its form description: a file, or NONE for the
+#                                        program without one
+#   CALLFORMS_VARIANT_<id>_SOURCES       extra sources (absolute), or empty
+# and lists the names in CALLFORMS_VARIANTS, those that fail at the start in
+# CALLFORMS_START_FAILURES. A suite builds each with its toolkit's program builder,
+# giving it DESCRIPTION and SOURCES as they are, and runs it with the variant's name. Its
+# driver links callforms_start_failures and includes "start_failures.h" for kStartFailures
+# (the texts below, for each name); print_expected prints them as JSON for the checks that
+# are not C++.
+set(here ${CMAKE_CURRENT_LIST_DIR})
+set(descriptions ${CMAKE_CURRENT_BINARY_DIR}/e2e/variants)
+include(${here}/description_edits.cmake)
 
 # callforms_variant(<name> [EDIT <from> <to> | CONTENT <text> | NO_DESCRIPTION]
 #                   [SOURCES <file>...] [FAILS_WITH <text> | FAILS_STARTING <text>])
-# EDIT replaces the first <from> in the real description; CONTENT is the whole text. With
-# FAILS_WITH (the box's whole text) or FAILS_STARTING (how it starts) the variant fails
-# before its window shows, and joins CALLFORMS_START_FAILURES, whose order also picks the
-# way each box is dismissed.
+# EDIT replaces the first <from> in the real description; CONTENT is the whole text; with
+# neither, the variant has the real description. With FAILS_WITH (the box's whole text) or
+# FAILS_STARTING (how it starts) the variant fails before its window shows, and joins
+# CALLFORMS_START_FAILURES, whose order also picks the way each box is dismissed.
 function(callforms_variant name)
   cmake_parse_arguments(PARSE_ARGV 1 V "NO_DESCRIPTION" "CONTENT;FAILS_WITH;FAILS_STARTING"
                         "EDIT;SOURCES")
@@ -30,19 +29,19 @@ function(callforms_variant name)
   if(NOT DEFINED V_FAILS_WITH AND "FAILS_WITH" IN_LIST ARGN)
     set(V_FAILS_WITH "")  # given empty: a box without text
   endif()
-  set(description "")
+  set(description ${CALLFORMS_FORM_DESCRIPTION})
   if(V_NO_DESCRIPTION)
     set(description NONE)
   elseif(DEFINED V_EDIT OR DEFINED V_CONTENT)
-    set(description ${id}.form.json)
+    set(description ${descriptions}/${id}.form.json)
     if(DEFINED V_EDIT)
       list(GET V_EDIT 0 from)
       list(GET V_EDIT 1 to)
       callforms_replace_once_text("${CALLFORMS_FORM_TEXT}" "${from}" "${to}" V_CONTENT)
     endif()
-    set(CALLFORMS_VARIANT_${id}_CONTENT "${V_CONTENT}" PARENT_SCOPE)
-    set(CALLFORMS_DESCRIBED_VARIANTS ${CALLFORMS_DESCRIBED_VARIANTS} ${id} PARENT_SCOPE)
+    file(CONFIGURE OUTPUT ${description} CONTENT "${V_CONTENT}" @ONLY)
   endif()
+  set(CALLFORMS_VARIANTS ${CALLFORMS_VARIANTS} ${name} PARENT_SCOPE)
   set(CALLFORMS_VARIANT_${id}_DESCRIPTION "${description}" PARENT_SCOPE)
   set(CALLFORMS_VARIANT_${id}_SOURCES "${V_SOURCES}" PARENT_SCOPE)
   if(DEFINED V_FAILS_WITH OR DEFINED V_FAILS_STARTING)
@@ -57,33 +56,15 @@ function(callforms_variant name)
   endif()
 endfunction()
 
-# callforms_start_failure_resources(<name> <var>): sets <var> to the resources of that
-# start failure in a desktop suite that defines e2e_no_form_resources (the program's
-# resources without a description) and callforms_description_resources(<target>
-# <description>), which this calls for a variant of its own description.
-function(callforms_start_failure_resources name var)
-  string(MAKE_C_IDENTIFIER ${name} id)
-  set(description "${CALLFORMS_VARIANT_${id}_DESCRIPTION}")
-  if(description STREQUAL "NONE")
-    set(resources e2e_no_form_resources)
-  elseif(description STREQUAL "")
-    set(resources callforms_resources)
-  else()
-    set(resources e2e_${id}_resources)
-    callforms_description_resources(${resources} ${description})
-  endif()
-  set(${var} ${resources} PARENT_SCOPE)
-endfunction()
-
 # --- the list ---------------------------------------------------------------------
+set(CALLFORMS_VARIANTS "")
 set(CALLFORMS_START_FAILURES "")
-set(CALLFORMS_DESCRIBED_VARIANTS "")
 string(ASCII 239 191 189 replacement_character)
 string(ASCII 233 latin1_e_acute)
 
 callforms_variant(no-form NO_DESCRIPTION FAILS_WITH "Resource TForm1 not found.")
 # It throws an int: a box without text.
-callforms_variant(init-hook-throws SOURCES ${CALLFORMS_VARIANTS}/init_hook_throws.cpp
+callforms_variant(init-hook-throws SOURCES ${here}/init_hook_throws.cpp
                   FAILS_WITH "")
 callforms_variant(unknown-handler EDIT "\"Button2Click\"" "\"Button9Click\""
   FAILS_WITH "Error reading Form1.Button2.OnClick: method Button9Click not found in TForm1.")
@@ -118,30 +99,26 @@ ${column}: syntax error while parsing value - invalid string: ill-formed UTF-8 b
 
 # Read, but Button1 throws on a click.
 callforms_variant(throwing-button EDIT "\"class\": \"TButton\"" "\"class\": \"TThrowingButton\""
-                  SOURCES ${CALLFORMS_VARIANTS}/throwing_button.cpp)
+                  SOURCES ${here}/throwing_button.cpp)
 # Read, but Button1's caption is far wider than the button.
 string(REPEAT "W" 300 wide)
 callforms_variant(long-button-caption EDIT "\"Bez szablonow\"" "\"${wide}\"")
 
-# callforms_variant_descriptions(<folder>): each variant's description, as <id>.form.json.
-function(callforms_variant_descriptions folder)
-  foreach(id IN LISTS CALLFORMS_DESCRIBED_VARIANTS)
-    file(CONFIGURE OUTPUT ${folder}/${id}.form.json CONTENT "${CALLFORMS_VARIANT_${id}_CONTENT}"
-         @ONLY)
-  endforeach()
-endfunction()
-
 # kStartFailures, generated once per build for every suite's driver.
-if(NOT TARGET callforms_start_failures)
-  set(rows "")
-  foreach(name IN LISTS CALLFORMS_START_FAILURES)
-    string(MAKE_C_IDENTIFIER ${name} id)
-    string(APPEND rows "    {\"${name}\", R\"text(${CALLFORMS_VARIANT_${id}_TEXT})text\", "
-           "${CALLFORMS_VARIANT_${id}_WHOLE_TEXT}},\n")
-  endforeach()
-  list(LENGTH CALLFORMS_START_FAILURES count)
-  set(generated ${CMAKE_BINARY_DIR}/generated)
-  configure_file(${CALLFORMS_VARIANTS}/start_failures.h.in ${generated}/start_failures.h @ONLY)
-  add_library(callforms_start_failures INTERFACE)
-  target_include_directories(callforms_start_failures INTERFACE ${generated})
-endif()
+set(rows "")
+foreach(name IN LISTS CALLFORMS_START_FAILURES)
+  string(MAKE_C_IDENTIFIER ${name} id)
+  string(APPEND rows "    {\"${name}\", R\"text(${CALLFORMS_VARIANT_${id}_TEXT})text\", "
+         "${CALLFORMS_VARIANT_${id}_WHOLE_TEXT}},\n")
+endforeach()
+list(LENGTH CALLFORMS_START_FAILURES count)
+set(generated ${CMAKE_BINARY_DIR}/generated)
+configure_file(${here}/start_failures.h.in ${generated}/start_failures.h @ONLY)
+add_library(callforms_start_failures INTERFACE)
+target_include_directories(callforms_start_failures INTERFACE ${generated})
+
+# Only the variants' data stays behind for the suites.
+foreach(scratch here descriptions generated rows count head first_comma open close long wide
+                latin1_caption line column length replacement_character latin1_e_acute)
+  unset(${scratch})
+endforeach()

@@ -23,6 +23,7 @@ import { checkBoxTree, checkFormTree } from './lib/accessibility.mjs';
 import { expectedBounds, measuredLayout } from './lib/layout.mjs';
 import { readmeLegend } from './lib/legend.mjs';
 import { serve } from '../../../tools/browser/serve.mjs';
+import { CSP } from '../../../tools/serve-web.mjs';
 import { faultyProxy } from './lib/faulty_proxy.mjs';
 import { contrastIn } from './lib/png.mjs';
 
@@ -194,8 +195,7 @@ describe(`web page in ${browserName}`, () => {
   });
 
   caseOf('program', 'the window: caption, close box, title, size, buttons at the scaled bounds', async (page, opened) => {
-    assert.equal(opened.response.headers()['content-security-policy'],
-                 "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'");
+    assert.equal(opened.response.headers()['content-security-policy'], CSP);
     const measured = await measuredLayout(page, expected.buttons.map((b) => b.name));
     assert.equal(measured.lang, 'en');
     assert.equal(measured.title, expected.form);

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "tests/e2e/gtk/driver/probe.h"
 
@@ -15,11 +16,15 @@ constexpr unsigned kPollMs = 10;
 }  // namespace
 
 void TScript::Do(std::string what, Action action) {
-  FSteps.push_back({std::move(what), std::move(action), nullptr, 0});
+  FSteps.push_back({std::move(what), std::move(action), nullptr, 0, nullptr});
 }
 
 void TScript::WaitUntil(std::string what, Ready ready, int timeoutMs) {
-  FSteps.push_back({std::move(what), nullptr, std::move(ready), timeoutMs});
+  FSteps.push_back({std::move(what), nullptr, std::move(ready), timeoutMs, nullptr});
+}
+
+void TScript::Expect(std::string what, Action checks, int timeoutMs) {
+  FSteps.push_back({std::move(what), nullptr, nullptr, timeoutMs, std::move(checks)});
 }
 
 void TScript::Pause(int ms) {
@@ -54,6 +59,14 @@ void TScript::Finish(std::string what, Action end) {
 }
 
 void TScript::Check(bool ok, const std::string& what) {
+  if (FTrial) {
+    if (ok) {
+      ++FTrial->Passed;
+    } else {
+      FTrial->Failures.push_back(what);
+    }
+    return;
+  }
   if (ok) {
     ++FPassed;
     return;
@@ -79,16 +92,36 @@ bool TScript::Advance() {
     TStep& step = FSteps[FNext];
     if (step.Act) {
       step.Act();
+    } else if (step.Checks) {
+      if (!TryChecks(step)) return true;
     } else if (!step.IsReady()) {
-      const long long now = g_get_monotonic_time();
-      if (FStepStartUs < 0) FStepStartUs = now;
-      if (now - FStepStartUs > 1000LL * step.TimeoutMs) Abort("timed out waiting for " + step.What);
+      if (Overdue(step)) Abort("timed out waiting for " + step.What);
       return true;
     }
     ++FNext;
     FStepStartUs = -1;
   }
   return false;
+}
+
+// Counts the time from the step's first try.
+bool TScript::Overdue(const TStep& step) {
+  const long long now = g_get_monotonic_time();
+  if (FStepStartUs < 0) FStepStartUs = now;
+  return now - FStepStartUs > 1000LL * step.TimeoutMs;
+}
+
+// Runs the checks once; true when they count: all held, or the deadline has passed.
+bool TScript::TryChecks(const TStep& step) {
+  FTrial.emplace();
+  step.Checks();
+  TTrial trial = std::move(*FTrial);
+  FTrial.reset();
+  if (!trial.Failures.empty() && !Overdue(step)) return false;
+  FPassed += trial.Passed;
+  for (const auto& failure : trial.Failures)
+    Check(false, failure + " (still after " + std::to_string(step.TimeoutMs) + " ms)");
+  return true;
 }
 
 void TScript::Abort(const std::string& why) {

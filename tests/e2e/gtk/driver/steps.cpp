@@ -132,8 +132,8 @@ void WaitForBox(TScript& s, const TBoxText& text) {
 
 void ExpectBox(TScript& s, TBoxKind kind, const TBoxText& text, const std::string& owner) {
   WaitForBox(s, text);
-  s.Do("check the box " + text.Quoted(),
-       [&s, kind, text, owner] { CheckBox(s, kind, text, owner); });
+  s.Expect("the box " + text.Quoted() + " to be a proper box",
+           [&s, kind, text, owner] { CheckBox(s, kind, text, owner); });
 }
 
 void Dismiss(TScript& s, const TBoxText& text, TDismissal how) {

@@ -6,6 +6,7 @@
 #include <gtk/gtk.h>
 
 #include <cstdio>
+#include <sstream>
 
 #include "tests/e2e/gtk/driver/probe.h"
 #include "tests/e2e/gtk/driver/steps.h"
@@ -26,17 +27,25 @@ bool Inside(const TRect& r, const TPoint& screen) {
 
 void CheckOuterRect(TScript& s) {
   GtkWidget* form = FindForm(kForm);
-  const int scale = gtk_widget_get_scale_factor(form);
-  const TRect asked = Times(Rect(expected::kFormBounds), scale);
+  const TRect asked = Times(Rect(expected::kFormBounds), gtk_widget_get_scale_factor(form));
   const TPoint screen = x::ScreenSize();
   const TRect outer = x::OuterRect(form);
-  std::printf("screen %dx%d at scale %d: the window's outer rectangle is (%d,%d) %dx%d\n", screen.X,
-              screen.Y, scale, outer.Left, outer.Top, outer.Width, outer.Height);
   if (Inside(asked, screen)) {
     s.CheckEqual(outer, asked, "the outer rectangle");
   } else {
-    s.Check(Inside(outer, screen), "the window lies on the screen");
+    std::ostringstream seen;
+    seen << "the window lies on the screen, at " << outer;
+    s.Check(Inside(outer, screen), seen.str());
   }
+}
+
+void ReportOuterRect() {
+  GtkWidget* form = FindForm(kForm);
+  const TPoint screen = x::ScreenSize();
+  const TRect outer = x::OuterRect(form);
+  std::printf("screen %dx%d at scale %d: the window's outer rectangle is (%d,%d) %dx%d\n", screen.X,
+              screen.Y, gtk_widget_get_scale_factor(form), outer.Left, outer.Top, outer.Width,
+              outer.Height);
 }
 
 }  // namespace
@@ -48,7 +57,8 @@ void BuildScript(TScript& s) {
   s.WaitUntil("the frame around the window", [] { return x::Managed(FindForm(kForm)); });
   s.Do("ask the window manager", [] { x::AskWindowManager(); });
   s.WaitUntil("the window manager's answer", [] { return x::WindowManagerAnswered(); });
-  s.Do("the outer rectangle", [&s] { CheckOuterRect(s); });
+  s.Expect("the outer rectangle", [&s] { CheckOuterRect(s); });
+  s.Do("report the outer rectangle", [] { ReportOuterRect(); });
   s.Pause(200);
   s.Do("screenshot", [] { SaveScreenUnder(FindForm(kForm), "gtk-main.png"); });
 

@@ -8,7 +8,7 @@ using namespace e2e;
 
 void BuildScript(TScript& s) {
   WaitForForm(s, kForm);
-  s.Do("the window and its buttons keep their rectangles", [&s] {
+  s.Expect("the window and its buttons to keep their rectangles", [&s] {
     GtkWidget* form = FindForm(kForm);
     s.CheckEqual(x::OuterRect(form), Rect(callforms::expected::kFormBounds),
                  "the window's outer rectangle");

@@ -29,6 +29,14 @@ TRect Scaled(const TRect& r, int textHeight) {
 
 int Channel(double v) { return static_cast<int>(v * 255 + 0.5); }
 
+// The rule: the description's font height, -13 at 120 ppi, rescaled to the screen;
+// the bounds scaled by the text height measured in that font over 16.
+int FontPixels(int ppi) { return Scale(-expected::kDesignFontHeight, ppi, expected::kDesignPpi); }
+
+TRect ButtonRect(std::size_t i, const TFace& font) {
+  return Scaled(Rect(expected::kButtons[i].Bounds), font.LineHeight);
+}
+
 void CheckWindow(TScript& s, int ppi) {
   GtkWidget* form = FindForm(kForm);
   s.CheckEqual(x::OuterRect(form), Rect(expected::kFormBounds), "the window's outer rectangle");
@@ -46,22 +54,30 @@ void CheckWindow(TScript& s, int ppi) {
   const auto buttons = Buttons(form);
   s.CheckEqual(static_cast<int>(buttons.size()), 3, "buttons on the window");
   if (buttons.size() != 3) return;
-
-  // The rule: the description's font height, -13 at 120 ppi, rescaled to the screen;
-  // the bounds scaled by the text height measured in that font over 16.
   const TFace font = LabelFace(buttons.front());
-  const int pixels = Scale(-expected::kDesignFontHeight, ppi, expected::kDesignPpi);
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    const std::string name(expected::kButtons[i].Name);
+    const std::string what = "button " + name;
+    s.CheckEqual(std::string(gtk_widget_get_name(buttons[i])), name, what + ": name");
+    s.CheckEqual(Caption(buttons[i]), std::string(expected::kButtons[i].Caption),
+                 what + ": caption");
+    s.CheckEqual(LabelFace(buttons[i]).Pixels, FontPixels(ppi), what + ": font size in pixels");
+    s.CheckEqual(RectInWindow(buttons[i]), ButtonRect(i, font), what + ": rectangle");
+  }
+}
+
+// Once, after the checks: what the log and the README's screenshot show.
+void ReportWindow(int ppi) {
+  GtkWidget* form = FindForm(kForm);
+  const auto buttons = Buttons(form);
+  if (buttons.size() != 3) return;
+  const TFace font = LabelFace(buttons.front());
   std::printf("font: %s %d px, text height %d at %d ppi\n", font.Family.c_str(), font.Pixels,
               font.LineHeight, ppi);
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     const std::string name(expected::kButtons[i].Name);
     const std::string caption(expected::kButtons[i].Caption);
-    const std::string what = "button " + name;
-    s.CheckEqual(std::string(gtk_widget_get_name(buttons[i])), name, what + ": name");
-    s.CheckEqual(Caption(buttons[i]), caption, what + ": caption");
-    s.CheckEqual(LabelFace(buttons[i]).Pixels, pixels, what + ": font size in pixels");
-    const TRect rect = Scaled(Rect(expected::kButtons[i].Bounds), font.LineHeight);
-    s.CheckEqual(RectInWindow(buttons[i]), rect, what + ": rectangle");
+    const TRect rect = ButtonRect(i, font);
     std::printf("%s \"%s\": (%d,%d) %dx%d\n", name.c_str(), caption.c_str(), rect.Left, rect.Top,
                 rect.Width, rect.Height);
   }
@@ -113,7 +129,8 @@ void BuildScript(TScript& s) {
   const auto& [plain, generic, closure] = expected::kButtons;
 
   WaitForForm(s, kForm);
-  s.Do("the window and its buttons", [&s, ppi] { CheckWindow(s, ppi); });
+  s.Expect("the window and its buttons", [&s, ppi] { CheckWindow(s, ppi); });
+  s.Do("report the window", [ppi] { ReportWindow(ppi); });
 
   // The focus starts on the first button; Tab goes round in the tab order.
   s.Do("focus the window", [] { x::Focus(FindForm(kForm)); });

@@ -22,10 +22,12 @@ RECT Suggested(const RECT& outer, int ppi) {
           outer.top + MulDiv(outer.bottom - outer.top, ppi, kDesignPpi)};
 }
 
-std::vector<RECT> ButtonBounds(HWND main) {
-  std::vector<RECT> bounds;
-  for (const HWND child : Children(main)) bounds.push_back(ClientBounds(child));
-  return bounds;
+void ExpectButtons(HWND main, const std::vector<RECT>& bounds, const std::string& when) {
+  const std::vector<HWND> buttons = Children(main);
+  ExpectEq(buttons.size(), bounds.size(), when + ": number of buttons");
+  for (std::size_t i = 0; i < bounds.size(); ++i) {
+    ExpectEq(ClientBounds(buttons[i]), bounds[i], when + ": button " + std::to_string(i + 1));
+  }
 }
 
 }  // namespace
@@ -35,15 +37,11 @@ void DensityChangeCase(const TOptions& o) {
   TProgramRun run(o.Program);
   const HWND main = run.WaitForMainWindow();
   ExpectEq(MeasuredTextHeight(kDesignPpi), kDesignTextHeight, "text height at 120 ppi");
-  RECT original;
-  GetWindowRect(main, &original);
   std::vector<RECT> design;
   for (const expected::TButton& button : expected::kButtons) design.push_back(Rect(button.Bounds));
-  const std::vector<RECT> start = ButtonBounds(main);
-  ExpectEq(start.size(), design.size(), "number of buttons");
-  for (std::size_t i = 0; i < design.size(); ++i) {
-    ExpectEq(start[i], design[i], "at the start, button " + std::to_string(i + 1));
-  }
+  ExpectSoon([&] { ExpectButtons(main, design, "at the start"); });
+  RECT original;
+  GetWindowRect(main, &original);
 
   // Wine does not carry the RECT across processes: it goes into the program's memory.
   TRemoteBlock suggestion(run.Process(), sizeof(RECT));
@@ -53,24 +51,19 @@ void DensityChangeCase(const TOptions& o) {
     SendTo(main, WM_DPICHANGED, MAKEWPARAM(ppi, ppi), suggestion.Address(), "WM_DPICHANGED");
 
     const std::string at = "after WM_DPICHANGED to " + std::to_string(ppi) + " ppi";
-    RECT outer;
-    GetWindowRect(main, &outer);
-    ExpectEq(outer, suggested, at + ": the window's rectangle");
     const int textHeight = MeasuredTextHeight(ppi);
-    const std::vector<RECT> shown = ButtonBounds(main);
-    ExpectEq(shown.size(), design.size(), at + ": number of buttons");
-    for (std::size_t i = 0; i < design.size(); ++i) {
-      ExpectEq(shown[i], Scaled(design[i], textHeight),
-               at + ": button " + std::to_string(i + 1) + " (text height " +
-                   std::to_string(textHeight) + ")");
-    }
+    std::vector<RECT> scaled;
+    for (const RECT& r : design) scaled.push_back(Scaled(r, textHeight));
+    RECT outer;
+    ExpectSoon([&] {
+      GetWindowRect(main, &outer);
+      ExpectEq(outer, suggested, at + ": the window's rectangle");
+      ExpectButtons(main, scaled, at + " (text height " + std::to_string(textHeight) + ")");
+    });
     Log(at + ": window " + Describe(outer) + ", text height " + std::to_string(textHeight) +
-        ", button 1 at " + Describe(shown[0]));
+        ", button 1 at " + Describe(scaled[0]));
   }
-  const std::vector<RECT> back = ButtonBounds(main);
-  for (std::size_t i = 0; i < design.size(); ++i) {
-    ExpectEq(back[i], design[i], "back at 120 ppi, button " + std::to_string(i + 1));
-  }
+  ExpectSoon([&] { ExpectButtons(main, design, "back at 120 ppi"); });
   ExpectEq(MeasuredTextHeight(kDesignPpi), kDesignTextHeight, "text height back at 120 ppi");
 
   expected::TDismissalTurns ways;

@@ -21,16 +21,42 @@ void Log(const std::string& line) {
   std::fflush(stdout);
 }
 
-void WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout,
-               const std::string& what) {
+namespace {
+
+// Tries until the attempt succeeds; false once it has failed after the deadline.
+bool Poll(const std::function<bool()>& attempt, std::chrono::milliseconds timeout) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      throw TFailure("timed out after " + std::to_string(timeout.count()) + " ms waiting for " +
-                     what);
-    }
+  while (!attempt()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
+  return true;
+}
+
+}  // namespace
+
+void WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout,
+               const std::string& what) {
+  if (!Poll(condition, timeout)) {
+    throw TFailure("timed out after " + std::to_string(timeout.count()) + " ms waiting for " +
+                   what);
+  }
+}
+
+void ExpectSoon(const std::function<void()>& checks, std::chrono::milliseconds timeout) {
+  std::string last;
+  const bool held = Poll(
+      [&] {
+        try {
+          checks();
+          return true;
+        } catch (const TFailure& failure) {
+          last = failure.what();
+          return false;
+        }
+      },
+      timeout);
+  if (!held) throw TFailure(last + " (still after " + std::to_string(timeout.count()) + " ms)");
 }
 
 void Pause(std::chrono::milliseconds time) { std::this_thread::sleep_for(time); }

@@ -56,6 +56,15 @@ void ExpectEq(const A& actual, const B& expected, const std::string& what) {
 void WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout,
                const std::string& what);
 
+// How long what a window shows may take to settle after it appears: its text, its
+// place, its pixels. A real fault waits this long before it is reported.
+inline constexpr std::chrono::milliseconds kSettleTimeout{5000};
+
+// Runs the checks (which throw TFailure) again until they all pass; once the deadline
+// has passed, fails with what the last run of them found.
+void ExpectSoon(const std::function<void()>& checks,
+                std::chrono::milliseconds timeout = kSettleTimeout);
+
 // Lets the program under test run for a while (for checks that nothing happens).
 void Pause(std::chrono::milliseconds time);
 

@@ -23,10 +23,13 @@ void StartErrorCase(const TOptions& o) {
         return true;
       },
       15s, "the error box");
-  const std::wstring text = BoxText(box);
-  Expect(Matches(*failure, Narrow(text)), "the error box reads " + Describe(text) + ", not " +
-                                              (failure->WholeText ? "" : "a text starting ") +
-                                              "\"" + std::string(failure->Text) + "\"");
+  std::wstring text;
+  ExpectSoon([&] {
+    text = BoxText(box);
+    Expect(Matches(*failure, Narrow(text)), "the error box reads " + Describe(text) + ", not " +
+                                                (failure->WholeText ? "" : "a text starting ") +
+                                                "\"" + std::string(failure->Text) + "\"");
+  });
   ExpectBox(box, kTitle, text, TIcon::Error, nullptr);
   Log("error box " + Describe(text) + " with the error icon, no main window");
   Dismiss(box, DismissalOf(*failure));

@@ -1,4 +1,4 @@
-#include <array>
+#include <vector>
 
 #include "cases.h"
 #include "design_layout.h"
@@ -26,23 +26,27 @@ void LayoutCase(const TOptions& o) {
   Log("start-up: " + std::to_string(static_cast<int>(run.MillisecondsSinceStart())) +
       " ms from process start to the main window");
 
-  ExpectEq(WindowText(main), Widen(expected::kFormCaption), "caption");
-  RECT outer;
-  GetWindowRect(main, &outer);
-  ExpectEq(outer, Rect(expected::kFormBounds), "the main window's outer bounds");
-
   const int textHeight = MeasuredTextHeight(o.Ppi);
   if (o.Ppi == kDesignPpi) ExpectEq(textHeight, kDesignTextHeight, "text height at 120 ppi");
-  const auto children = Children(main);
-  ExpectEq(children.size(), kButtons.size(), "number of child windows");
+  RECT outer;
+  std::vector<HWND> children;
+  ExpectSoon([&] {
+    ExpectEq(WindowText(main), Widen(expected::kFormCaption), "caption");
+    GetWindowRect(main, &outer);
+    ExpectEq(outer, Rect(expected::kFormBounds), "the main window's outer bounds");
+    children = Children(main);
+    ExpectEq(children.size(), kButtons.size(), "number of child windows");
+    for (std::size_t i = 0; i < kButtons.size(); ++i) {
+      const std::string which = "button " + std::to_string(i + 1);
+      ExpectEq(ClassName(children[i]), L"Button", which + ": class");
+      ExpectEq(WindowText(children[i]), Widen(kButtons[i].Caption), which + ": caption");
+      ExpectEq(ClientBounds(children[i]), Scaled(Rect(kButtons[i].Bounds), textHeight),
+               which + ": bounds");
+    }
+  });
   for (std::size_t i = 0; i < kButtons.size(); ++i) {
-    const std::string which = "button " + std::to_string(i + 1);
-    ExpectEq(ClassName(children[i]), L"Button", which + ": class");
-    const std::wstring caption = Widen(kButtons[i].Caption);
-    ExpectEq(WindowText(children[i]), caption, which + ": caption");
-    const RECT bounds = Scaled(Rect(kButtons[i].Bounds), textHeight);
-    ExpectEq(ClientBounds(children[i]), bounds, which + ": bounds");
-    Log(which + " " + Describe(caption) + " at " + Describe(bounds));
+    Log("button " + std::to_string(i + 1) + " " + Describe(Widen(kButtons[i].Caption)) + " at " +
+        Describe(ClientBounds(children[i])));
   }
 
   // Focus starts on the first button; Tab goes round in the tab order.
@@ -57,14 +61,16 @@ void LayoutCase(const TOptions& o) {
 
   if (!o.Icon.empty()) {
     const TIconImage expected = ReadIconFile(o.Icon);
-    const auto shown = X11Icons(main);
-    bool found = false;
-    std::string sizes;
-    for (const TIconImage& image : shown) {
-      found = found || image == expected;
-      sizes += " " + std::to_string(image.Width) + "x" + std::to_string(image.Height);
-    }
-    Expect(found, "the window's icon images (" + sizes + " ) do not include " + o.Icon);
+    // Wine hands the icon to the X server on its own time.
+    ExpectSoon([&] {
+      bool found = false;
+      std::string sizes;
+      for (const TIconImage& image : X11Icons(main)) {
+        found = found || image == expected;
+        sizes += " " + std::to_string(image.Width) + "x" + std::to_string(image.Height);
+      }
+      Expect(found, "the window's icon images (" + sizes + " ) do not include " + o.Icon);
+    });
     Log("icon: _NET_WM_ICON holds the 32x32 image of " + o.Icon);
   }
   if (!o.Shots.empty()) SaveScreenshot(outer, o.Shots + "/main-" + std::to_string(o.Ppi) + ".png");

@@ -1,7 +1,10 @@
 #include "message_box.h"
 
+#include <memory>
+#include <type_traits>
 #include <vector>
 
+#include "classlib/win32/handles.h"
 #include "e2e.h"
 #include "input.h"
 #include "program_run.h"
@@ -39,45 +42,56 @@ std::wstring CopyOf(HWND box) {
   return GetClipboardSequenceNumber() != before ? ClipboardText() : std::wstring();
 }
 
-// The system's error icon as the box draws it, next to what the screen shows there.
-bool ShowsErrorIcon(HWND iconStatic) {
+// A memory device context compatible with the screen, holding a bitmap of that size.
+class TCanvas {
+ public:
+  TCanvas(HDC screen, int width, int height)
+      : FDC(CreateCompatibleDC(screen)),
+        FBits(CreateCompatibleBitmap(screen, width, height)),
+        FSelection(FDC.get(), FBits.get()) {}
+  TCanvas(const TCanvas&) = delete;
+  TCanvas& operator=(const TCanvas&) = delete;
+  HDC Get() const { return FDC.get(); }
+
+ private:
+  struct TDCDeleter {
+    void operator()(HDC dc) const noexcept { DeleteDC(dc); }
+  };
+  std::unique_ptr<std::remove_pointer_t<HDC>, TDCDeleter> FDC;
+  std::unique_ptr<std::remove_pointer_t<HBITMAP>, classlib::win32::TGdiObjectDeleter> FBits;
+  classlib::win32::TSelection FSelection;
+};
+
+// The system's error icon as the box draws it, next to what the screen shows there:
+// empty when they agree, else what differs.
+std::string ErrorIconMismatch(HWND iconStatic) {
   RECT r;
   GetWindowRect(iconStatic, &r);
   const int width = r.right - r.left;
   const int height = r.bottom - r.top;
-  const HDC screen = GetDC(nullptr);
-  const HDC shown = CreateCompatibleDC(screen);
-  const HDC drawn = CreateCompatibleDC(screen);
-  const HBITMAP shownBits = CreateCompatibleBitmap(screen, width, height);
-  const HBITMAP drawnBits = CreateCompatibleBitmap(screen, width, height);
-  const HGDIOBJ oldShown = SelectObject(shown, shownBits);
-  const HGDIOBJ oldDrawn = SelectObject(drawn, drawnBits);
-  BitBlt(shown, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
+  const classlib::win32::TScreenDC screen;
+  const TCanvas shown(screen.Get(), width, height);
+  const TCanvas drawn(screen.Get(), width, height);
+  BitBlt(shown.Get(), 0, 0, width, height, screen.Get(), r.left, r.top, SRCCOPY);
   // The icon sits at the static's origin, over the box's face colour.
-  const COLORREF face = GetPixel(shown, width - 1, height - 1);
-  const HBRUSH brush = CreateSolidBrush(face);
+  const COLORREF face = GetPixel(shown.Get(), width - 1, height - 1);
   const RECT all{0, 0, width, height};
-  FillRect(drawn, &all, brush);
-  DeleteObject(brush);
-  DrawIconEx(drawn, 0, 0, LoadIconW(nullptr, IDI_ERROR), 0, 0, 0, nullptr,
+  FillRect(drawn.Get(), &all, classlib::win32::TBrushHandle(CreateSolidBrush(face)).get());
+  DrawIconEx(drawn.Get(), 0, 0, LoadIconW(nullptr, IDI_ERROR), 0, 0, 0, nullptr,
              DI_NORMAL | DI_DEFAULTSIZE);
   int differing = 0;
   int inked = 0;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      const COLORREF p = GetPixel(drawn, x, y);
+      const COLORREF p = GetPixel(drawn.Get(), x, y);
       if (p != face) ++inked;
-      if (p != GetPixel(shown, x, y)) ++differing;
+      if (p != GetPixel(shown.Get(), x, y)) ++differing;
     }
   }
-  SelectObject(shown, oldShown);
-  SelectObject(drawn, oldDrawn);
-  DeleteObject(shownBits);
-  DeleteObject(drawnBits);
-  DeleteDC(shown);
-  DeleteDC(drawn);
-  ReleaseDC(nullptr, screen);
-  return inked > 0 && differing == 0;
+  if (inked == 0) return "the error icon draws nothing over the face colour";
+  if (differing == 0) return {};
+  return std::to_string(differing) + " of the " + std::to_string(width) + " x " +
+         std::to_string(height) + " pixels shown differ from the error icon";
 }
 
 }  // namespace
@@ -104,8 +118,10 @@ TBoxView ReadBox(HWND box) {
   return view;
 }
 
-void ExpectBox(HWND box, const std::wstring& caption, const std::wstring& text, TIcon icon,
-               HWND owner) {
+namespace {
+
+void CheckBox(HWND box, const std::wstring& caption, const std::wstring& text, TIcon icon,
+              HWND owner) {
   const TBoxView view = ReadBox(box);
   const std::string which = "box " + Describe(text);
   ExpectEq(view.Caption, caption, which + ": caption");
@@ -122,7 +138,8 @@ void ExpectBox(HWND box, const std::wstring& caption, const std::wstring& text, 
     Expect(!view.IconShown, which + ": shows an icon");
   } else {
     Expect(view.IconShown, which + ": shows no icon");
-    Expect(ShowsErrorIcon(GetDlgItem(box, kIconId)), which + ": the icon is not the error icon");
+    const std::string mismatch = ErrorIconMismatch(GetDlgItem(box, kIconId));
+    Expect(mismatch.empty(), which + ": the icon is not the error icon: " + mismatch);
   }
   Expect(view.Bounds.left >= 0 && view.Bounds.top >= 0 &&
              view.Bounds.right <= GetSystemMetrics(SM_CXSCREEN) &&
@@ -135,6 +152,14 @@ void ExpectBox(HWND box, const std::wstring& caption, const std::wstring& text, 
          which + ": not centred on the screen: " + Describe(view.Bounds));
   ExpectEq(view.Owner, owner, which + ": owner");
   if (owner != nullptr) Expect(!IsWindowEnabled(owner), which + ": its owner takes input");
+}
+
+}  // namespace
+
+void ExpectBox(HWND box, const std::wstring& caption, const std::wstring& text, TIcon icon,
+               HWND owner) {
+  // A box is visible before it has necessarily painted, so it is read until it holds.
+  ExpectSoon([&] { CheckBox(box, caption, text, icon, owner); });
 }
 
 void Dismiss(HWND box, TDismissal how) {

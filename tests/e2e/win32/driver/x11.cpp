@@ -50,6 +50,13 @@ std::string RunUnix(const std::string& command) {
   return output;
 }
 
+// One word for the shell, whatever the path holds (a checkout path may have spaces).
+std::string ShellWord(const std::string& word) {
+  std::string quoted = "'";
+  for (const char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
 }  // namespace
 
 std::vector<TIconImage> X11Icons(HWND window) {
@@ -80,7 +87,7 @@ void SaveScreenshot(const RECT& area, const std::string& unixPath) {
   const std::string crop = std::to_string(area.right - area.left) + "x" +
                            std::to_string(area.bottom - area.top) + "+" +
                            std::to_string(area.left) + "+" + std::to_string(area.top);
-  RunUnix("import -window root -crop " + crop + " +repage png:" + unixPath);
+  RunUnix("import -window root -crop " + crop + " +repage png:" + ShellWord(unixPath));
   Log("screenshot: " + unixPath);
 }
 
