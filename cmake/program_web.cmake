@@ -2,6 +2,10 @@
 # around it. Each program is a bundle folder: index.html and all that it loads.
 
 set(CALLFORMS_WEB_DIR ${PROJECT_SOURCE_DIR}/classlib/web)
+# The program's name, which its files in the page take: the loader <name>.js, and each
+# engine's build <name>-<engine>.js and .wasm, which the loader finds by its own name.
+# The class library names none of them; the program learns its file from its build.
+set(CALLFORMS_WEB_PROGRAM ${PROJECT_NAME})
 set(CALLFORMS_WEB_INDEX ${PROJECT_BINARY_DIR}/generated/index.html)
 # Where the bundle folders are: this tree's own, or the jspi tree's for the asyncify tree.
 set(CALLFORMS_WEB_BUNDLE_ROOT ${PROJECT_BINARY_DIR} CACHE PATH "The tree whose bundle folders this tree fills")
@@ -9,10 +13,10 @@ set(CALLFORMS_WEB_BUNDLE_ROOT ${PROJECT_BINARY_DIR} CACHE PATH "The tree whose b
 # The page with the README's legend, made once and copied into every bundle.
 add_custom_command(
   OUTPUT ${CALLFORMS_WEB_INDEX}
-  COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${CALLFORMS_WEB_DIR}/index.html
+  COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${PROJECT_SOURCE_DIR}/forms/index.html
           -DREADME=${PROJECT_SOURCE_DIR}/README.md -DOUTPUT=${CALLFORMS_WEB_INDEX}
           -P ${PROJECT_SOURCE_DIR}/cmake/web_page.cmake
-  DEPENDS ${CALLFORMS_WEB_DIR}/index.html ${PROJECT_SOURCE_DIR}/README.md
+  DEPENDS ${PROJECT_SOURCE_DIR}/forms/index.html ${PROJECT_SOURCE_DIR}/README.md
           ${PROJECT_SOURCE_DIR}/cmake/web_page.cmake
   COMMENT "Writing the page with the README's legend"
   VERBATIM)
@@ -65,7 +69,7 @@ include(${PROJECT_SOURCE_DIR}/cmake/web_bundle.cmake)
 # Where each file of the bundle comes from, but the engines' glue and wasm: their links
 # write those. The loader loses its comments on the way (cmake/web_loader.cmake).
 set(CALLFORMS_WEB_SOURCE_index.html ${CALLFORMS_WEB_INDEX})
-set(CALLFORMS_WEB_SOURCE_callforms.js ${CALLFORMS_WEB_DIR}/loader.js)
+set(CALLFORMS_WEB_SOURCE_${CALLFORMS_WEB_PROGRAM}.js ${CALLFORMS_WEB_DIR}/loader.js)
 set(CALLFORMS_WEB_SOURCE_callforms.css ${CALLFORMS_WEB_DIR}/callforms.css)
 set(CALLFORMS_WEB_SOURCE_callforms.ico ${CALLFORMS_MAIN_ICON})
 
@@ -75,8 +79,8 @@ set(CALLFORMS_WEB_SOURCE_callforms.ico ${CALLFORMS_MAIN_ICON})
 # program has none), MAINICON the program's icon. CHECKED links it with emscripten's
 # run-time assertions, which also trap a wait in a function left uninstrumented.
 #
-# The bundle holds both engines' builds, callforms-jspi.* from this tree and
-# callforms-asyncify.* from the asyncify tree, which writes them into this tree's folder
+# The bundle holds both engines' builds, <program>-jspi.* from this tree and
+# <program>-asyncify.* from the asyncify tree, which writes them into this tree's folder
 # of the same name; this tree adds the page, its loader and its files.
 function(callforms_add_web_page name)
   cmake_parse_arguments(PARSE_ARGV 1 P "CHECKED" "DESCRIPTION" "SOURCES")
@@ -95,6 +99,7 @@ function(callforms_add_web_page name)
   add_custom_command(
     OUTPUT ${table}
     COMMAND ${CMAKE_COMMAND} -DOUTPUT=${table} "-DRESOURCES=${resources}"
+            -DPROGRAM_FILE=${CALLFORMS_WEB_PROGRAM}.js
             -P ${PROJECT_SOURCE_DIR}/cmake/web_resources.cmake
     DEPENDS ${depends} ${PROJECT_SOURCE_DIR}/cmake/web_resources.cmake
     COMMENT "Tabling the resources of ${name}"
@@ -105,11 +110,11 @@ function(callforms_add_web_page name)
   if(P_CHECKED)
     target_link_options(${name} PRIVATE -sASSERTIONS=1)
   endif()
-  set_target_properties(${name} PROPERTIES OUTPUT_NAME callforms-${CALLFORMS_WEB_ENGINE}
+  set_target_properties(${name} PROPERTIES OUTPUT_NAME ${CALLFORMS_WEB_PROGRAM}-${CALLFORMS_WEB_ENGINE}
                         RUNTIME_OUTPUT_DIRECTORY ${bundle}
                         LINK_DEPENDS "${CALLFORMS_WEB_DIR}/page.js;${CALLFORMS_WEB_DIR}/never_waits.txt")
   add_dependencies(callforms_web_pages ${name})
-  callforms_optimise_wasm(${name} ${bundle}/callforms-${CALLFORMS_WEB_ENGINE}.wasm)
+  callforms_optimise_wasm(${name} ${bundle}/${CALLFORMS_WEB_PROGRAM}-${CALLFORMS_WEB_ENGINE}.wasm)
   if(NOT CALLFORMS_WEB_ENGINE STREQUAL "jspi")
     set_target_properties(${name} PROPERTIES CXX_LINKER_LAUNCHER
                           "${CMAKE_COMMAND};-P;${PROJECT_SOURCE_DIR}/cmake/asyncify_link.cmake;--")
@@ -120,7 +125,7 @@ function(callforms_add_web_page name)
   set(sources)
   set(copies)
   foreach(file IN LISTS CALLFORMS_WEB_BUNDLE_FILES)
-    if(file MATCHES "^callforms-")
+    if(file MATCHES "^${CALLFORMS_WEB_PROGRAM}-")
       continue()
     endif()
     if(NOT DEFINED CALLFORMS_WEB_SOURCE_${file})
@@ -128,7 +133,7 @@ function(callforms_add_web_page name)
     endif()
     list(APPEND files ${bundle}/${file})
     list(APPEND sources ${CALLFORMS_WEB_SOURCE_${file}})
-    if(file STREQUAL "callforms.js")
+    if(file STREQUAL "${CALLFORMS_WEB_PROGRAM}.js")
       list(APPEND copies COMMAND ${CMAKE_COMMAND} -DINPUT=${CALLFORMS_WEB_SOURCE_${file}}
            -DOUTPUT=${bundle}/${file} -P ${PROJECT_SOURCE_DIR}/cmake/web_loader.cmake)
       list(APPEND sources ${PROJECT_SOURCE_DIR}/cmake/web_loader.cmake)

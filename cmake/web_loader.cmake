@@ -1,4 +1,4 @@
-# cmake -DINPUT=<loader.js> -DOUTPUT=<callforms.js> -P web_loader.cmake
+# cmake -DINPUT=<loader.js> -DOUTPUT=<program>.js -P web_loader.cmake
 # The loader as the page fetches it: without its comments and indentation, which are
 # half of its bytes. Only whole-line comments go, so a "//" within a line stays.
 file(STRINGS ${INPUT} lines)

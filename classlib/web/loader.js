@@ -8,7 +8,8 @@
              typeof WebAssembly.promising === 'function' &&
              new URLSearchParams(location.search).get('engine') !== 'asyncify';
   var engine = jspi ? 'jspi' : 'asyncify';
-  var base = document.currentScript.src.replace(/[^/]*$/, '') + 'callforms-' + engine;
+  // The builds are named after the loader: <loader>-<engine>.js and .wasm beside it.
+  var base = document.currentScript.src.replace(/\.js([?#].*)?$/, '') + '-' + engine;
   document.documentElement.dataset.engine = engine;
   // The wasm downloads beside its loader, not after it.
   var wasm = document.createElement('link');

@@ -158,12 +158,14 @@ mergeInto(LibraryManager.library, {
       if (text !== undefined) e.textContent = text;
       return e;
     },
-    // A caption bar as a desktop window draws it: [icon] caption, close box.
+    // A caption bar as a desktop window draws it: [icon] caption, close box. The icon is
+    // the page's own, so that the class library names no file of the program.
     captionBar: function (id, caption, withIcon) {
       var bar = CallformsPage.make('div', 'caption-bar');
-      if (withIcon) {
+      var link = withIcon && document.querySelector('link[rel~="icon"]');
+      if (link) {
         var icon = CallformsPage.make('img', 'icon');
-        icon.src = 'callforms.ico';
+        icon.src = link.href;
         icon.alt = '';
         bar.append(icon);
       }

@@ -30,9 +30,10 @@ function make(tag, className, text) {
 
 function captionBar(id, caption, withIcon) {
   const bar = make('div', 'caption-bar');
-  if (withIcon) {
+  const link = withIcon && document.querySelector('link[rel~="icon"]');
+  if (link) {
     const icon = make('img', 'icon');
-    icon.src = 'callforms.ico';
+    icon.src = link.href;
     icon.alt = '';
     bar.append(icon);
   }
