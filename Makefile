@@ -123,10 +123,11 @@ bench-startup:
 bench-web:
 	@$(ENSURE) $(BUILD_PKGS) emscripten $(WEB_SUITE_PKGS)
 	cmake --preset web
-	cmake --build --preset web -j $(JOBS) --target callforms callforms_browser_driver
+	cmake --build --preset web -j $(JOBS) --target callforms callforms_browser_driver bare_page_data
 	for browser in chromium firefox; do \
 	  CALLFORMS_WEB_MODULES=build/web/tools/browser/driver/node_modules \
-	    node bench/web/run.mjs --program build/web/callforms --rounds 21 --browser $$browser || exit 1; \
+	    node bench/web/run.mjs --program build/web/callforms --data build/web/bench/web/bare_data.js \
+	      --rounds 21 --browser $$browser || exit 1; \
 	done
 
 # What each call form costs in wasm, in node, Chromium, Firefox and JavaScriptCore's shell;

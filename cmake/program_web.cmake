@@ -67,9 +67,11 @@ add_custom_target(callforms_web_pages)
 
 include(${PROJECT_SOURCE_DIR}/cmake/web_bundle.cmake)
 # Where each file of the bundle comes from, but the engines' glue and wasm: their links
-# write those. The loader loses its comments on the way (cmake/web_loader.cmake).
+# write those. The page's plain scripts, the loader and the DOM's, lose their comments on
+# the way (cmake/web_loader.cmake).
 set(CALLFORMS_WEB_SOURCE_index.html ${CALLFORMS_WEB_INDEX})
 set(CALLFORMS_WEB_SOURCE_${CALLFORMS_WEB_PROGRAM}.js ${CALLFORMS_WEB_DIR}/loader.js)
+set(CALLFORMS_WEB_SOURCE_page_dom.js ${CALLFORMS_WEB_DIR}/page_dom.js)
 set(CALLFORMS_WEB_SOURCE_callforms.css ${CALLFORMS_WEB_DIR}/callforms.css)
 set(CALLFORMS_WEB_SOURCE_callforms.ico ${CALLFORMS_MAIN_ICON})
 
@@ -133,7 +135,7 @@ function(callforms_add_web_page name)
     endif()
     list(APPEND files ${bundle}/${file})
     list(APPEND sources ${CALLFORMS_WEB_SOURCE_${file}})
-    if(file STREQUAL "${CALLFORMS_WEB_PROGRAM}.js")
+    if(file MATCHES "\\.js$")
       list(APPEND copies COMMAND ${CMAKE_COMMAND} -DINPUT=${CALLFORMS_WEB_SOURCE_${file}}
            -DOUTPUT=${bundle}/${file} -P ${PROJECT_SOURCE_DIR}/cmake/web_loader.cmake)
       list(APPEND sources ${PROJECT_SOURCE_DIR}/cmake/web_loader.cmake)

@@ -1,12 +1,13 @@
 // The program's page beside the bare one (bench/web/bare/), in one browser, alternating,
 // each page in a fresh browser context; then the bundle's gzipped size.
 //
-//   node bench/web/run.mjs --program <bundle folder> [--bare <folder>] [--rounds 15]
-//                          [--browser chromium|firefox] [--engine asyncify] [--zip <web zip>]
-//                          [--json <file>]
+//   node bench/web/run.mjs --program <bundle folder> --data <bare_data.js> [--bare <folder>]
+//                          [--rounds 15] [--browser chromium|firefox] [--engine asyncify]
+//                          [--zip <web zip>] [--json <file>]
 //
-// Without --bare, the bare page is made from the program's bundle (bare_bundle.mjs): the
-// same page shell, legend, stylesheet and icon, only the script swapped.
+// Without --bare, the bare page is made from the program's bundle and the bare page's data
+// (bare_bundle.mjs): the same page shell, legend, stylesheet, icon and DOM script, only the
+// loader swapped.
 //
 // The times are read in the page, on its own clock (performance.now(), from the start of
 // the navigation): no round trip to the driver is in them. The size is of every file in
@@ -27,6 +28,7 @@ import { serve } from '../../tools/browser/serve.mjs';
 const { values } = parseArgs({
   options: {
     program: { type: 'string' },
+    data: { type: 'string' },
     bare: { type: 'string' },
     rounds: { type: 'string', default: '15' },
     browser: { type: 'string', default: 'chromium' },
@@ -36,6 +38,7 @@ const { values } = parseArgs({
   },
 });
 if (!values.program) throw new Error('--program <bundle folder> is needed');
+if (!values.bare && !values.data) throw new Error('--data <bare_data.js> is needed to make the bare page');
 const rounds = Math.max(15, Number(values.rounds));
 const kDeadline = 30000;
 const kEnters = 4;  // Enter to the next box, this many times a round
@@ -130,7 +133,7 @@ function gzippedSizes(folder, zip) {
 }
 
 const scratch = values.bare ? null : mkdtempSync(path.join(tmpdir(), 'callforms-bare-'));
-const bareFolder = values.bare ?? makeBareBundle(values.program, scratch);
+const bareFolder = values.bare ?? makeBareBundle(values.program, values.data, scratch);
 const browser = await launch(values.browser);
 const program = await serve(values.program);
 const programUrl = values.engine ? `${program.url}?engine=${values.engine}` : program.url;
