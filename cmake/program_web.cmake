@@ -40,7 +40,10 @@ set(CALLFORMS_WEB_LINK_OPTIONS
     # page.js makes the instance itself: it shows the wasm's progress and failures, and
     # wraps the waiting imports where the engine suspends.
     "-sINCOMING_MODULE_JS_API=['onRuntimeInitialized','instantiateWasm']"
+    # The page's DOM (page_dom.js) goes first into the glue rather than into a file of its
+    # own: one request and one compressed stream fewer, and it is there before page.js.
     # Quoted, as SHELL: splits at spaces and a checkout path may have some.
+    "SHELL:--pre-js \"${CALLFORMS_WEB_DIR}/page_dom.js\""
     "SHELL:--js-library \"${CALLFORMS_WEB_DIR}/page.js\"")
 if(CALLFORMS_WEB_ENGINE STREQUAL "asyncify")
   list(APPEND CALLFORMS_WEB_LINK_OPTIONS
@@ -67,11 +70,9 @@ add_custom_target(callforms_web_pages)
 
 include(${PROJECT_SOURCE_DIR}/cmake/web_bundle.cmake)
 # Where each file of the bundle comes from, but the engines' glue and wasm: their links
-# write those. The page's plain scripts, the loader and the DOM's, lose their comments on
-# the way (cmake/web_loader.cmake).
+# write those. The loader loses its comments on the way (cmake/web_loader.cmake).
 set(CALLFORMS_WEB_SOURCE_index.html ${CALLFORMS_WEB_INDEX})
 set(CALLFORMS_WEB_SOURCE_${CALLFORMS_WEB_PROGRAM}.js ${CALLFORMS_WEB_DIR}/loader.js)
-set(CALLFORMS_WEB_SOURCE_page_dom.js ${CALLFORMS_WEB_DIR}/page_dom.js)
 set(CALLFORMS_WEB_SOURCE_callforms.css ${CALLFORMS_WEB_DIR}/callforms.css)
 set(CALLFORMS_WEB_SOURCE_callforms.ico ${CALLFORMS_MAIN_ICON})
 
@@ -114,7 +115,7 @@ function(callforms_add_web_page name)
   endif()
   set_target_properties(${name} PROPERTIES OUTPUT_NAME ${CALLFORMS_WEB_PROGRAM}-${CALLFORMS_WEB_ENGINE}
                         RUNTIME_OUTPUT_DIRECTORY ${bundle}
-                        LINK_DEPENDS "${CALLFORMS_WEB_DIR}/page.js;${CALLFORMS_WEB_DIR}/never_waits.txt")
+                        LINK_DEPENDS "${CALLFORMS_WEB_DIR}/page_dom.js;${CALLFORMS_WEB_DIR}/page.js;${CALLFORMS_WEB_DIR}/never_waits.txt")
   add_dependencies(callforms_web_pages ${name})
   callforms_optimise_wasm(${name} ${bundle}/${CALLFORMS_WEB_PROGRAM}-${CALLFORMS_WEB_ENGINE}.wasm)
   if(NOT CALLFORMS_WEB_ENGINE STREQUAL "jspi")
@@ -135,7 +136,7 @@ function(callforms_add_web_page name)
     endif()
     list(APPEND files ${bundle}/${file})
     list(APPEND sources ${CALLFORMS_WEB_SOURCE_${file}})
-    if(file MATCHES "\\.js$")
+    if(file STREQUAL "${CALLFORMS_WEB_PROGRAM}.js")
       list(APPEND copies COMMAND ${CMAKE_COMMAND} -DINPUT=${CALLFORMS_WEB_SOURCE_${file}}
            -DOUTPUT=${bundle}/${file} -P ${PROJECT_SOURCE_DIR}/cmake/web_loader.cmake)
       list(APPEND sources ${PROJECT_SOURCE_DIR}/cmake/web_loader.cmake)

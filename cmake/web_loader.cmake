@@ -1,6 +1,6 @@
-# cmake -DINPUT=<script.js> -DOUTPUT=<file> -P web_loader.cmake
-# A plain script of the page (the loader, the DOM's) as the page fetches it: without its
-# comments and indentation, which are half of its bytes. Only whole-line comments go, so a "//" within a line stays.
+# cmake -DINPUT=<loader.js> -DOUTPUT=<program>.js -P web_loader.cmake
+# The loader as the page fetches it: without its comments and indentation, which are
+# half of its bytes. Only whole-line comments go, so a "//" within a line stays.
 file(STRINGS ${INPUT} lines)
 set(text "")
 foreach(line IN LISTS lines)

@@ -1,14 +1,14 @@
 // The page as the web backend draws it: the windows and their caption bars, the buttons,
 // the modal box, the line probe, the page's notices and the program's state (the root's
-// data-program: starting, idle, busy, failed, ended). A plain script that the page loads
-// before the program's loader, so that whatever drives the page builds the same DOM.
+// data-program: starting, idle, busy, failed, ended). A plain script: the program's glue
+// starts with it (--pre-js), and a page without the program loads it as it is, so that
+// whatever drives the page builds the same DOM.
 //
 // Input goes to one waiting reader (nextEvent), as the id its element was made with; while
 // nothing waits (a click runs, a box shows) it is dropped, as a desktop window drops it
 // under a modal box, and nothing on a form is taken, not even a script's click().
-'use strict';
-
 var PageDom = (function () {
+  'use strict';
   var waiter = null;
   var boxes = 0;
 
