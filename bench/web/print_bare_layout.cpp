@@ -40,8 +40,9 @@ int main() {
   for (int line = 1; line <= kMaxLineHeight; ++line) {
     nlohmann::json row = nlohmann::json::object();
     for (const auto& b : expected::kButtons) {
-      const TRect r = classlib::ScaleBounds({b.Bounds.Left, b.Bounds.Top, b.Bounds.Width, b.Bounds.Height},
-                                            line, expected::kDesignTextHeight);
+      const TRect r =
+          classlib::ScaleBounds({b.Bounds.Left, b.Bounds.Top, b.Bounds.Width, b.Bounds.Height},
+                                line, expected::kDesignTextHeight);
       row[std::string(b.Name)] = {r.Left, r.Top, r.Width, r.Height};
     }
     bounds[std::to_string(line)] = row;
