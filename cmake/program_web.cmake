@@ -105,7 +105,7 @@ function(callforms_add_web_page name)
             -DPROGRAM_FILE=${CALLFORMS_WEB_PROGRAM}.js
             -P ${PROJECT_SOURCE_DIR}/cmake/web_resources.cmake
     DEPENDS ${depends} ${PROJECT_SOURCE_DIR}/cmake/web_resources.cmake
-    COMMENT "Tabling the resources of ${name}"
+    COMMENT "Writing the table of the resources linked into ${name}"
     VERBATIM)
 
   callforms_add_program(${name} classlib_web SOURCES ${table} ${P_SOURCES})

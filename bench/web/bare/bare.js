@@ -2,9 +2,9 @@
 // as the yardstick for the program's page. It runs in the program bundle's own page shell
 // and stylesheet (bench/web/bare_bundle.mjs swaps only the loader for this, its data and
 // page_dom.js, the DOM script the program's glue starts with), and makes the same calls on
-// that script as the program does, in the same order. What it shows and where comes from bare_data.js, which the build makes
-// from what the program must show and from the class library's own layout rules, so what
-// differs is the program's wasm and glue.
+// that script as the program does, in the same order. What it shows and where comes from
+// bare_data.js, which the build makes from what the program must show and from the class
+// library's own layout rules, so what differs is the program's wasm and glue.
 'use strict';
 
 async function run() {
