@@ -119,13 +119,16 @@ bench-startup:
 	cmake --build --preset bench-windows -j $(JOBS) --target callforms bare_win32_window
 	bench/startup/run.sh build/bench build/bench-windows
 
-# The page beside a bare one in Chromium, and the bundle's gzipped size.
+# The page beside a bare one in Chromium and in Firefox, and each page's gzipped size.
 bench-web:
 	@$(ENSURE) $(BUILD_PKGS) emscripten $(WEB_SUITE_PKGS)
 	cmake --preset web
-	cmake --build --preset web -j $(JOBS) --target callforms callforms_browser_driver
-	CALLFORMS_WEB_MODULES=build/web/tools/browser/driver/node_modules \
-	  node bench/web/run.mjs --program build/web/callforms --rounds 21
+	cmake --build --preset web -j $(JOBS) --target callforms callforms_browser_driver bare_page_data
+	for browser in chromium firefox; do \
+	  CALLFORMS_WEB_MODULES=build/web/tools/browser/driver/node_modules \
+	    node bench/web/run.mjs --program build/web/callforms --data build/web/bench/web/bare_data.js \
+	      --rounds 21 --browser $$browser || exit 1; \
+	done
 
 # What each call form costs in wasm, in node, Chromium, Firefox and JavaScriptCore's shell;
 # beside x86-64 once `make bench` has built the native bench.

@@ -2,15 +2,21 @@
 # around it. Each program is a bundle folder: index.html and all that it loads.
 
 set(CALLFORMS_WEB_DIR ${PROJECT_SOURCE_DIR}/classlib/web)
+# The program's name, which its files in the page take: the loader <name>.js, and each
+# engine's build <name>-<engine>.js and .wasm, which the loader finds by its own name.
+# The class library names none of them; the program learns its file from its build.
+set(CALLFORMS_WEB_PROGRAM ${PROJECT_NAME})
 set(CALLFORMS_WEB_INDEX ${PROJECT_BINARY_DIR}/generated/index.html)
+# Where the bundle folders are: this tree's own, or the jspi tree's for the asyncify tree.
+set(CALLFORMS_WEB_BUNDLE_ROOT ${PROJECT_BINARY_DIR} CACHE PATH "The tree whose bundle folders this tree fills")
 
 # The page with the README's legend, made once and copied into every bundle.
 add_custom_command(
   OUTPUT ${CALLFORMS_WEB_INDEX}
-  COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${CALLFORMS_WEB_DIR}/index.html
+  COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${PROJECT_SOURCE_DIR}/forms/index.html
           -DREADME=${PROJECT_SOURCE_DIR}/README.md -DOUTPUT=${CALLFORMS_WEB_INDEX}
           -P ${PROJECT_SOURCE_DIR}/cmake/web_page.cmake
-  DEPENDS ${CALLFORMS_WEB_DIR}/index.html ${PROJECT_SOURCE_DIR}/README.md
+  DEPENDS ${PROJECT_SOURCE_DIR}/forms/index.html ${PROJECT_SOURCE_DIR}/README.md
           ${PROJECT_SOURCE_DIR}/cmake/web_page.cmake
   COMMENT "Writing the page with the README's legend"
   VERBATIM)
@@ -23,19 +29,6 @@ set(CALLFORMS_WEB_LINK_OPTIONS
     -sENVIRONMENT=web
     -sEXIT_RUNTIME=0
     -sALLOW_MEMORY_GROWTH=0
-    -sASYNCIFY
-    "-sASYNCIFY_IMPORTS=['callforms_page_next_event','callforms_page_show_box']"
-    -sASYNCIFY_STACK_SIZE=16384
-    # Library code never waits for the page, nor does reading the description and laying
-    # out the form (all of it done before the loop first waits, and left by a throw before
-    # any error box): never_waits.txt lists the JSON library, the C++ library, the C
-    # runtime, the reader and the page's own builders, whose suspend-and-resume code would
-    # make the wasm twice as big and its start slower. A function that does wait but
-    # is listed there breaks the program, so a bundle built with CHECKED (under
-    # -sASSERTIONS) is there to catch it. One demangled name pattern a line; a template's
-    # name starts with its return type, "byn$mgfn-shared$" names the optimiser's merged
-    # functions.
-    -sASYNCIFY_REMOVE=@${CALLFORMS_WEB_DIR}/never_waits.txt
     -sINVOKE_RUN=0
     -sFILESYSTEM=0
     -sDYNAMIC_EXECUTION=0
@@ -44,14 +37,42 @@ set(CALLFORMS_WEB_LINK_OPTIONS
     -sSUPPORT_ERRNO=0
     -sTEXTDECODER=2
     -sWASM_BIGINT
+    # page.js makes the instance itself: it shows the wasm's progress and failures, and
+    # wraps the waiting imports where the engine suspends.
     "-sINCOMING_MODULE_JS_API=['onRuntimeInitialized','instantiateWasm']"
+    # The page's DOM (page_dom.js) goes first into the glue rather than into a file of its
+    # own: one request and one compressed stream fewer, and it is there before page.js.
     # Quoted, as SHELL: splits at spaces and a checkout path may have some.
+    "SHELL:--pre-js \"${CALLFORMS_WEB_DIR}/page_dom.js\""
     "SHELL:--js-library \"${CALLFORMS_WEB_DIR}/page.js\"")
+if(CALLFORMS_WEB_ENGINE STREQUAL "asyncify")
+  list(APPEND CALLFORMS_WEB_LINK_OPTIONS
+       -sASYNCIFY
+       "-sASYNCIFY_IMPORTS=['callforms_page_next_event','callforms_page_show_box']"
+       -sASYNCIFY_STACK_SIZE=16384
+       # Library code never waits for the page, nor does reading the description and
+       # laying out the form (all of it done before the loop first waits, and left by a
+       # throw before any error box): never_waits.txt lists the JSON library, the C++
+       # library, the C runtime, the reader and the page's own builders, whose
+       # suspend-and-resume code would make the wasm twice as big and its start slower. A
+       # function that does wait but is listed there breaks the program, so a bundle built
+       # with CHECKED (under -sASSERTIONS) is there to catch it. One demangled name pattern
+       # a line; a template's name starts with its return type. A line that names no
+       # function fails the link (cmake/asyncify_link.cmake), so the list cannot drift
+       # from the code unseen.
+       -sASYNCIFY_REMOVE=@${CALLFORMS_WEB_DIR}/never_waits.txt)
+endif()
+
+include(${PROJECT_SOURCE_DIR}/cmake/web_wasm_opt.cmake)
+
+# Every page of this tree, for the tree of the other engine to build as well.
+add_custom_target(callforms_web_pages)
 
 include(${PROJECT_SOURCE_DIR}/cmake/web_bundle.cmake)
-# Where each file of the bundle comes from, but the loader and the wasm: the link writes
-# those.
+# Where each file of the bundle comes from, but the engines' glue and wasm: their links
+# write those. The loader loses its comments on the way (cmake/web_loader.cmake).
 set(CALLFORMS_WEB_SOURCE_index.html ${CALLFORMS_WEB_INDEX})
+set(CALLFORMS_WEB_SOURCE_${CALLFORMS_WEB_PROGRAM}.js ${CALLFORMS_WEB_DIR}/loader.js)
 set(CALLFORMS_WEB_SOURCE_callforms.css ${CALLFORMS_WEB_DIR}/callforms.css)
 set(CALLFORMS_WEB_SOURCE_callforms.ico ${CALLFORMS_MAIN_ICON})
 
@@ -60,12 +81,17 @@ set(CALLFORMS_WEB_SOURCE_callforms.ico ${CALLFORMS_MAIN_ICON})
 # bundle folder <current build folder>/<name>. TFORM1 is the given description (NONE: the
 # program has none), MAINICON the program's icon. CHECKED links it with emscripten's
 # run-time assertions, which also trap a wait in a function left uninstrumented.
+#
+# The bundle holds both engines' builds, <program>-jspi.* from this tree and
+# <program>-asyncify.* from the asyncify tree, which writes them into this tree's folder
+# of the same name; this tree adds the page, its loader and its files.
 function(callforms_add_web_page name)
   cmake_parse_arguments(PARSE_ARGV 1 P "CHECKED" "DESCRIPTION" "SOURCES")
   if(NOT DEFINED P_DESCRIPTION)
     message(FATAL_ERROR "callforms_add_web_page(${name}): DESCRIPTION <file>|NONE is needed")
   endif()
-  set(bundle ${CMAKE_CURRENT_BINARY_DIR}/${name})
+  file(RELATIVE_PATH here ${PROJECT_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR})
+  set(bundle ${CALLFORMS_WEB_BUNDLE_ROOT}/${here}/${name})
   set(resources "MAINICON=${CALLFORMS_MAIN_ICON}")
   set(depends ${CALLFORMS_MAIN_ICON})
   if(NOT P_DESCRIPTION STREQUAL "NONE")
@@ -76,9 +102,10 @@ function(callforms_add_web_page name)
   add_custom_command(
     OUTPUT ${table}
     COMMAND ${CMAKE_COMMAND} -DOUTPUT=${table} "-DRESOURCES=${resources}"
+            -DPROGRAM_FILE=${CALLFORMS_WEB_PROGRAM}.js
             -P ${PROJECT_SOURCE_DIR}/cmake/web_resources.cmake
     DEPENDS ${depends} ${PROJECT_SOURCE_DIR}/cmake/web_resources.cmake
-    COMMENT "Tabling the resources of ${name}"
+    COMMENT "Writing the table of the resources linked into ${name}"
     VERBATIM)
 
   callforms_add_program(${name} classlib_web SOURCES ${table} ${P_SOURCES})
@@ -86,14 +113,22 @@ function(callforms_add_web_page name)
   if(P_CHECKED)
     target_link_options(${name} PRIVATE -sASSERTIONS=1)
   endif()
-  set_target_properties(${name} PROPERTIES OUTPUT_NAME callforms RUNTIME_OUTPUT_DIRECTORY ${bundle}
-                        LINK_DEPENDS "${CALLFORMS_WEB_DIR}/page.js;${CALLFORMS_WEB_DIR}/never_waits.txt")
+  set_target_properties(${name} PROPERTIES OUTPUT_NAME ${CALLFORMS_WEB_PROGRAM}-${CALLFORMS_WEB_ENGINE}
+                        RUNTIME_OUTPUT_DIRECTORY ${bundle}
+                        LINK_DEPENDS "${CALLFORMS_WEB_DIR}/page_dom.js;${CALLFORMS_WEB_DIR}/page.js;${CALLFORMS_WEB_DIR}/never_waits.txt")
+  add_dependencies(callforms_web_pages ${name})
+  callforms_optimise_wasm(${name} ${bundle}/${CALLFORMS_WEB_PROGRAM}-${CALLFORMS_WEB_ENGINE}.wasm)
+  if(NOT CALLFORMS_WEB_ENGINE STREQUAL "jspi")
+    set_target_properties(${name} PROPERTIES CXX_LINKER_LAUNCHER
+                          "${CMAKE_COMMAND};-P;${PROJECT_SOURCE_DIR}/cmake/asyncify_link.cmake;--")
+    return()
+  endif()
 
   set(files)
   set(sources)
   set(copies)
   foreach(file IN LISTS CALLFORMS_WEB_BUNDLE_FILES)
-    if(file MATCHES "^callforms\\.(js|wasm)$")
+    if(file MATCHES "^${CALLFORMS_WEB_PROGRAM}-")
       continue()
     endif()
     if(NOT DEFINED CALLFORMS_WEB_SOURCE_${file})
@@ -101,8 +136,14 @@ function(callforms_add_web_page name)
     endif()
     list(APPEND files ${bundle}/${file})
     list(APPEND sources ${CALLFORMS_WEB_SOURCE_${file}})
-    list(APPEND copies COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CALLFORMS_WEB_SOURCE_${file}}
-         ${bundle}/${file})
+    if(file STREQUAL "${CALLFORMS_WEB_PROGRAM}.js")
+      list(APPEND copies COMMAND ${CMAKE_COMMAND} -DINPUT=${CALLFORMS_WEB_SOURCE_${file}}
+           -DOUTPUT=${bundle}/${file} -P ${PROJECT_SOURCE_DIR}/cmake/web_loader.cmake)
+      list(APPEND sources ${PROJECT_SOURCE_DIR}/cmake/web_loader.cmake)
+    else()
+      list(APPEND copies COMMAND ${CMAKE_COMMAND} -E copy_if_different
+           ${CALLFORMS_WEB_SOURCE_${file}} ${bundle}/${file})
+    endif()
   endforeach()
   add_custom_command(
     OUTPUT ${files}
@@ -113,11 +154,14 @@ function(callforms_add_web_page name)
     VERBATIM)
   add_custom_target(${name}_page DEPENDS ${files})
   add_dependencies(${name}_page callforms_web_index)
-  add_dependencies(${name} ${name}_page)
+  add_dependencies(${name} ${name}_page callforms_web_asyncify)
 endfunction()
 
 callforms_add_web_page(callforms DESCRIPTION ${CALLFORMS_FORM_DESCRIPTION})
 callforms_add_web_page(callforms_checked DESCRIPTION ${CALLFORMS_FORM_DESCRIPTION} CHECKED)
+if(CALLFORMS_WEB_ENGINE STREQUAL "jspi")
+  include(${PROJECT_SOURCE_DIR}/cmake/web_asyncify.cmake)
+endif()
 
 # The browsers' driver, for the browser suite and the web bench alike.
 add_subdirectory(tools/browser)

@@ -1,5 +1,6 @@
-# cmake -DOUTPUT=<file.cpp> "-DRESOURCES=<NAME>=<file>;..." -P web_resources.cmake
-# Writes the table of resources built into a web program (classlib/web/linked_resources.h).
+# cmake -DOUTPUT=<file.cpp> "-DRESOURCES=<NAME>=<file>;..." -DPROGRAM_FILE=<loader> -P web_resources.cmake
+# Writes the table of resources built into a web program, and the name of the file the
+# page loads it by (classlib/web/linked_resources.h).
 
 set(arrays "")
 set(entries "")
@@ -28,6 +29,7 @@ file(WRITE ${OUTPUT}.new
   "namespace classlib::web {\n\nnamespace {\n${arrays}"
   "const TLinkedResource kResources[] = {\n${entries}};\n}  // namespace\n\n"
   "std::span<const TLinkedResource> LinkedResources() { return kResources; }\n\n"
+  "std::string_view LinkedProgramFile() { return \"${PROGRAM_FILE}\"; }\n\n"
   "}  // namespace classlib::web\n")
 file(COPY_FILE ${OUTPUT}.new ${OUTPUT} ONLY_IF_DIFFERENT)
 file(REMOVE ${OUTPUT}.new)

@@ -1,9 +1,26 @@
 # What every em++ build of the project shares, set before any target is made.
 
-# The start failures are exceptions: caught in JavaScript, as wasm's own exceptions and
-# ASYNCIFY do not work together in this emscripten.
-string(APPEND CMAKE_CXX_FLAGS " -fexceptions")
-string(APPEND CMAKE_EXE_LINKER_FLAGS " -fexceptions")
+# Which engine this tree builds the page for. A browser that can suspend wasm on a
+# promise (JSPI) gets a build with wasm's own exceptions and no unwinding; the others get
+# the ASYNCIFY build, whose exceptions go through JavaScript, as the two do not work
+# together in this emscripten. The flag changes every object, so each engine is a tree of
+# its own: this one builds jspi (and the unit suites, which need no suspension), and
+# cmake/web_asyncify.cmake configures a second tree of the same sources for asyncify.
+set(CALLFORMS_WEB_ENGINE jspi CACHE STRING "The page's engine this tree builds: jspi or asyncify")
+set_property(CACHE CALLFORMS_WEB_ENGINE PROPERTY STRINGS jspi asyncify)
+if(CALLFORMS_WEB_ENGINE STREQUAL "jspi")
+  set(_exceptions -fwasm-exceptions)
+elseif(CALLFORMS_WEB_ENGINE STREQUAL "asyncify")
+  set(_exceptions -fexceptions)
+else()
+  message(FATAL_ERROR "CALLFORMS_WEB_ENGINE is ${CALLFORMS_WEB_ENGINE}, not jspi or asyncify")
+endif()
+string(APPEND CMAKE_CXX_FLAGS " ${_exceptions}")
+string(APPEND CMAKE_EXE_LINKER_FLAGS " ${_exceptions}")
+# Optimised across objects at the link, the JSON library's templates and the reader fold
+# into what the program calls: the page's wasm loses 7 % gzipped (docs/performance.md).
+string(APPEND CMAKE_CXX_FLAGS " -flto")
+string(APPEND CMAKE_EXE_LINKER_FLAGS " -flto")
 # An executable is a test that runs under node, gives its exit code and may need more
 # memory for the hostile descriptions; the program's page overrides these.
 string(APPEND CMAKE_EXE_LINKER_FLAGS " -sENVIRONMENT=node -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1")

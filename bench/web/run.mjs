@@ -1,15 +1,19 @@
 // The program's page beside the bare one (bench/web/bare/), in one browser, alternating,
 // each page in a fresh browser context; then the bundle's gzipped size.
 //
-//   node bench/web/run.mjs --program <bundle folder> [--bare <folder>] [--rounds 15]
-//                          [--browser chromium|firefox] [--zip <web zip>] [--json <file>]
+//   node bench/web/run.mjs --program <bundle folder> --data <bare_data.js> [--bare <folder>]
+//                          [--rounds 15] [--browser chromium|firefox] [--engine asyncify]
+//                          [--zip <web zip>] [--json <file>]
 //
-// Without --bare, the bare page is made from the program's bundle (bare_bundle.mjs): the
-// same page shell, legend, stylesheet and icon, only the script swapped.
+// Without --bare, the bare page is made from the program's bundle and the bare page's data
+// (bare_bundle.mjs): the same page shell, legend, stylesheet, icon and DOM script, only the
+// loader swapped.
 //
 // The times are read in the page, on its own clock (performance.now(), from the start of
 // the navigation): no round trip to the driver is in them. The size is of every file in
-// the web zip if one is given, else of every file in the bundle folder.
+// the web zip if one is given, else of every file in the bundle folder, added up for each
+// engine's page: its own build and the files both share. --engine asyncify has the page
+// run the ASYNCIFY build, as a browser without JSPI does.
 import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -24,14 +28,17 @@ import { serve } from '../../tools/browser/serve.mjs';
 const { values } = parseArgs({
   options: {
     program: { type: 'string' },
+    data: { type: 'string' },
     bare: { type: 'string' },
     rounds: { type: 'string', default: '15' },
     browser: { type: 'string', default: 'chromium' },
     json: { type: 'string' },
     zip: { type: 'string' },
+    engine: { type: 'string' },
   },
 });
 if (!values.program) throw new Error('--program <bundle folder> is needed');
+if (!values.bare && !values.data) throw new Error('--data <bare_data.js> is needed to make the bare page');
 const rounds = Math.max(15, Number(values.rounds));
 const kDeadline = 30000;
 const kEnters = 4;  // Enter to the next box, this many times a round
@@ -80,9 +87,12 @@ async function measure(browser, url) {
     // Where the navigation's time went: the document parsed, the last file in, the loop up.
     const phases = await page.evaluate(() => {
       const nav = performance.getEntriesByType('navigation')[0];
-      const end = (suffix) => performance.getEntriesByType('resource')
-        .filter((r) => new URL(r.name).pathname.endsWith(suffix)).map((r) => r.responseEnd)[0] ?? null;
-      return { parsed: nav.domContentLoadedEventEnd, script: end('.js'), wasm: end('.wasm'), idle: window.__bench.idle };
+      const end = (pattern) => performance.getEntriesByType('resource')
+        .filter((r) => pattern.test(new URL(r.name).pathname)).map((r) => r.responseEnd)[0] ?? null;
+      return {
+        parsed: nav.domContentLoadedEventEnd, script: end(/\/(callforms|bare)\.js$/), glue: end(/\/callforms-\w+\.js$/),
+        wasm: end(/\.wasm$/), idle: window.__bench.idle, engine: document.documentElement.dataset.engine ?? null,
+      };
     });
     await page.click('section.form [data-name="Button1"]');
     marks = await waitMarks(page, () => window.__bench.boxes.length === 1, 'box after the click');
@@ -123,19 +133,20 @@ function gzippedSizes(folder, zip) {
 }
 
 const scratch = values.bare ? null : mkdtempSync(path.join(tmpdir(), 'callforms-bare-'));
-const bareFolder = values.bare ?? makeBareBundle(values.program, scratch);
+const bareFolder = values.bare ?? makeBareBundle(values.program, values.data, scratch);
 const browser = await launch(values.browser);
 const program = await serve(values.program);
+const programUrl = values.engine ? `${program.url}?engine=${values.engine}` : program.url;
 const bare = await serve(bareFolder);
 const samples = { program: [], bare: [] };
 const version = await browser.version();
 try {
   // One uncounted round each, then the pages in turn, the first of each round alternating.
-  await measure(browser, program.url);
+  await measure(browser, programUrl);
   await measure(browser, bare.url);
   for (let r = 0; r < rounds; ++r) {
     const order = r % 2 === 0 ? ['program', 'bare'] : ['bare', 'program'];
-    for (const which of order) samples[which].push(await measure(browser, which === 'program' ? program.url : bare.url));
+    for (const which of order) samples[which].push(await measure(browser, which === 'program' ? programUrl : bare.url));
   }
 } finally {
   await browser.close();
@@ -145,12 +156,13 @@ try {
 }
 
 const rows = [
-  ['navigation to the three buttons', 'buttons', 1.5],
-  ['click to box shown', 'click', 1.10],
+  ['navigation to the three buttons', 'buttons', 1.25],
+  ['click to box shown', 'click', 1.05],
   ['Enter to the next box', 'enter', null],
 ];
 const result = { browser: version, rounds, rows: [], files: gzippedSizes(values.program, values.zip) };
-console.log(`${version}, medians of ${rounds} alternating rounds, ms`);
+const engines = [...new Set(samples.program.map((s) => s.engine))];
+console.log(`${version}, the ${engines.join(' and ')} build, medians of ${rounds} alternating rounds, ms`);
 console.log('| | program | bare | ratio | goal |');
 console.log('|---|---:|---:|---:|---|');
 for (const [label, key, goal] of rows) {
@@ -165,17 +177,28 @@ console.log('\nWhere the navigation goes (medians, ms from its start):');
 console.log('| | program | bare |');
 console.log('|---|---:|---:|');
 const cell = (list) => (list.some((v) => v === null) ? '-' : median(list).toFixed(1));
-for (const [label, key] of [['script received', 'script'], ['document parsed (DOMContentLoaded)', 'parsed'],
-                            ['wasm received', 'wasm'], ['three buttons shown', 'buttons'],
+for (const [label, key] of [['script received (the loader)', 'script'], ['document parsed (DOMContentLoaded)', 'parsed'],
+                            ['glue received', 'glue'], ['wasm received', 'wasm'], ['three buttons shown', 'buttons'],
                             ['loop waiting (idle)', 'idle']]) {
   console.log(`| ${label} | ${cell(samples.program.map((s) => s[key]))} | ${cell(samples.bare.map((s) => s[key]))} |`);
 }
 console.log('\nOf the click to box, the page\'s own work (from its click listener to the box): ' +
             `program ${median(samples.program.map((s) => s.clickWork)).toFixed(1)} ms, ` +
             `bare ${median(samples.bare.map((s) => s.clickWork)).toFixed(1)} ms`);
-const total = result.files.reduce((n, f) => n + f.gzip, 0);
+// Each engine's page: its own build (callforms-<engine>.*) and the files both share.
+const engineOf = (file) => /^callforms-(\w+)\./.exec(path.basename(file))?.[1] ?? null;
 console.log('\n| file | bytes | gzipped |');
 console.log('|---|---:|---:|');
 for (const f of result.files) console.log(`| ${f.file} | ${f.raw} | ${f.gzip} |`);
-console.log(`| all | ${result.files.reduce((n, f) => n + f.raw, 0)} | ${total} (${(total / 1024).toFixed(1)} KiB; goal at most ${bundle.maxGzippedBytes / 1024} KiB: ${total <= bundle.maxGzippedBytes ? 'met' : 'missed'}) |`);
+const built = [...new Set(result.files.map((f) => engineOf(f.file)).filter((e) => e !== null))];
+result.pages = [];
+for (const engine of built.length ? built : [null]) {
+  const files = result.files.filter((f) => [null, engine].includes(engineOf(f.file)));
+  const gzip = files.reduce((n, f) => n + f.gzip, 0);
+  const raw = files.reduce((n, f) => n + f.raw, 0);
+  const goal = bundle.engines[engine]?.maxGzippedBytes ?? null;
+  result.pages.push({ engine, raw, gzip, goal });
+  const verdict = goal === null ? '' : `; goal at most ${goal / 1024} KiB: ${gzip <= goal ? 'met' : 'missed'}`;
+  console.log(`| the ${engine ?? 'whole'} page | ${raw} | ${gzip} (${(gzip / 1024).toFixed(1)} KiB${verdict}) |`);
+}
 if (values.json) writeFileSync(values.json, JSON.stringify({ ...result, samples }, null, 2));

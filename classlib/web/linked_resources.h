@@ -16,4 +16,7 @@ struct TLinkedResource {
 // Defined by the generated source linked into each program.
 std::span<const TLinkedResource> LinkedResources();
 
+// The file the page loads the program by (its loader), as the program's build names it.
+std::string_view LinkedProgramFile();
+
 }  // namespace classlib::web

@@ -41,7 +41,7 @@ void TWebPlatform::SetApplicationIcon(std::string_view name) {
 }
 
 // The loader's name stands for the program file's.
-std::string TWebPlatform::ExecutableName() { return "callforms.js"; }
+std::string TWebPlatform::ExecutableName() { return std::string(LinkedProgramFile()); }
 
 int TWebPlatform::ScreenPixelsPerInch(const TRect&) { return callforms_page_pixels_per_inch(); }
 

@@ -54,8 +54,10 @@ case $check in
     for file in $(grep -Eo '(href|src)="[^"]*"' "$dir/index.html" | cut -d'"' -f2); do
       [ -f "$dir/$file" ] || fail "index.html loads $file, which the zip lacks"
     done
-    [ "$(head -c4 "$dir/callforms.wasm" | od -An -tx1 | tr -d ' ')" = 0061736d ] ||
-      fail "callforms.wasm is no WebAssembly module"
+    for wasm in "$dir"/*.wasm; do
+      [ "$(head -c4 "$wasm" | od -An -tx1 | tr -d ' ')" = 0061736d ] ||
+        fail "$(basename "$wasm") is no WebAssembly module"
+    done
     ;;
   version-resource)
     # The exe's VS_FIXEDFILEINFO, where Windows' file properties read the version.

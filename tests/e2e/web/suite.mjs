@@ -3,11 +3,12 @@
 //
 //   node suite.mjs --browser chromium|firefox --expected <print_expected> --layout <printer>
 //                  --bundle program=<folder> [--bundle throwing-button=<folder>]
-//                  [--bundle <failure variant>=<folder>]...
+//                  [--bundle <failure variant>=<folder>]... [--engine jspi|asyncify]
 //
 // --expected and --layout name the printers of the one description in tests/support (a
 // .js one runs under node) or the JSON they printed. A case whose bundle is not given is
-// skipped, so the suite also runs against a bare page of the same shape.
+// skipped, so the suite also runs against a bare page of the same shape. --engine is the
+// build the page must run, asked for with ?engine= (which only forces asyncify).
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
@@ -33,6 +34,7 @@ const { values } = parseArgs({
     expected: { type: 'string' },
     layout: { type: 'string' },
     bundle: { type: 'string', multiple: true, default: [] },
+    engine: { type: 'string' },
   },
 });
 
@@ -57,8 +59,12 @@ let browser;
 const servers = {};
 async function urlOf(bundle) {
   servers[bundle] ??= serve(bundles[bundle]);
-  return (await servers[bundle]).url;
+  return withEngine((await servers[bundle]).url);
 }
+const withEngine = (url) => (values.engine ? `${url}?engine=${values.engine}` : url);
+// The wasm the page fetches: its engine's, or the bare page's one.
+const wasmFile = values.engine ? `callforms-${values.engine}.wasm` : 'callforms.wasm';
+const wasmSays = (text) => new RegExp(`${wasmFile.replace(/\./g, '\\.')} ${text}`);
 
 // Opens a fresh page of the bundle, runs body on it, then checks that the page stayed clean.
 async function withPage(bundle, body, options) {
@@ -124,6 +130,17 @@ describe(`web page in ${browserName}`, () => {
     await page.click('section.form .close-box');
     await waitSettled(page, 'ended');
   });
+
+  test(`the page runs the ${values.engine} build and fetches its wasm alone`,
+       { skip: values.engine && bundles.program ? false : 'no engine given' }, () => withPage('program', async (page) => {
+    const ran = await page.evaluate(() => ({
+      engine: document.documentElement.dataset.engine,
+      // WebKit lists the preload and the loader's fetch of it apart.
+      wasm: [...new Set(performance.getEntriesByType('resource').map((r) => new URL(r.name).pathname)
+        .filter((p) => p.endsWith('.wasm')))],
+    }));
+    assert.deepEqual(ran, { engine: values.engine, wasm: [`/callforms-${values.engine}.wasm`] });
+  }));
 
   caseOf('program', 'Enter and Escape dismiss a box after a click on its backdrop', async (page) => {
     const [, expectedButton] = expected.buttons;
@@ -325,16 +342,16 @@ describe(`web page in ${browserName}`, () => {
 
   // The wasm spoilt on its way by a proxy in front of the server: the page says why.
   const kLoadFaults = [
-    { fault: 'missing', label: 'missing (404)', says: /callforms\.wasm could not be loaded: the server answered 404/ },
-    { fault: 'abort', label: 'cut off', says: /callforms\.wasm stopped arriving/ },
-    { fault: 'corrupt', label: 'corrupt', says: /callforms\.wasm is damaged/ },
+    { fault: 'missing', label: 'missing (404)', says: wasmSays('could not be loaded: the server answered 404') },
+    { fault: 'abort', label: 'cut off', says: wasmSays('stopped arriving') },
+    { fault: 'corrupt', label: 'corrupt', says: wasmSays('is damaged') },
   ];
   const kLoadNoise = [/Failed to load resource/, /ERR_/, /preload/i, /NetworkError/, /wasm/];
   for (const { fault, label, says } of kLoadFaults) {
     test(`a ${label} wasm: the page says what failed and what to do`, async () => {
-      const proxy = await faultyProxy(await urlOf('program'), { file: 'callforms.wasm', fault });
+      const proxy = await faultyProxy(await urlOf('program'), { file: wasmFile, fault });
       try {
-        const opened = await openPage(browser, proxy.url, { expectStart: false, allowed: kLoadNoise, waitUntil: 'domcontentloaded' });
+        const opened = await openPage(browser, withEngine(proxy.url), { expectStart: false, allowed: kLoadNoise, waitUntil: 'domcontentloaded' });
         try {
           const s = await waitProgram(opened.page, 'failed');
           assert.match(s.notice?.text ?? '', says);
@@ -351,9 +368,9 @@ describe(`web page in ${browserName}`, () => {
   }
 
   test('a held wasm: the page says it is loading, with its bytes so far, then runs', async () => {
-    const proxy = await faultyProxy(await urlOf('program'), { file: 'callforms.wasm', fault: 'hold' });
+    const proxy = await faultyProxy(await urlOf('program'), { file: wasmFile, fault: 'hold' });
     try {
-      const opened = await openPage(browser, proxy.url, { expectStart: false, waitUntil: 'domcontentloaded' });
+      const opened = await openPage(browser, withEngine(proxy.url), { expectStart: false, waitUntil: 'domcontentloaded' });
       try {
         const held = await until(opened.page, 'the loading notice with the bytes so far',
                                  (s) => /Loading the program… \d+ KB of \d+ KB/.test(s.notice?.text ?? ''));
