@@ -7,10 +7,12 @@ set(CALLFORMS_WEB_DIR ${PROJECT_SOURCE_DIR}/classlib/web)
 # The class library names none of them; the program learns its file from its build.
 set(CALLFORMS_WEB_PROGRAM ${PROJECT_NAME})
 set(CALLFORMS_WEB_INDEX ${PROJECT_BINARY_DIR}/generated/index.html)
+set(CALLFORMS_WEB_STYLESHEET ${PROJECT_BINARY_DIR}/generated/callforms.css)
 # Where the bundle folders are: this tree's own, or the jspi tree's for the asyncify tree.
 set(CALLFORMS_WEB_BUNDLE_ROOT ${PROJECT_BINARY_DIR} CACHE PATH "The tree whose bundle folders this tree fills")
 
-# The page with the README's legend, made once and copied into every bundle.
+# The page with the README's legend, and its stylesheet, made once and copied into every
+# bundle.
 add_custom_command(
   OUTPUT ${CALLFORMS_WEB_INDEX}
   COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${PROJECT_SOURCE_DIR}/forms/index.html
@@ -20,7 +22,16 @@ add_custom_command(
           ${PROJECT_SOURCE_DIR}/cmake/web_page.cmake
   COMMENT "Writing the page with the README's legend"
   VERBATIM)
-add_custom_target(callforms_web_index DEPENDS ${CALLFORMS_WEB_INDEX})
+# Its stylesheet: the window's, then the page's around it.
+set(_stylesheets ${CALLFORMS_WEB_DIR}/window.css ${PROJECT_SOURCE_DIR}/forms/page.css)
+add_custom_command(
+  OUTPUT ${CALLFORMS_WEB_STYLESHEET}
+  COMMAND ${CMAKE_COMMAND} "-DINPUTS=${_stylesheets}" -DOUTPUT=${CALLFORMS_WEB_STYLESHEET}
+          -P ${PROJECT_SOURCE_DIR}/cmake/web_stylesheet.cmake
+  DEPENDS ${_stylesheets} ${PROJECT_SOURCE_DIR}/cmake/web_stylesheet.cmake
+  COMMENT "Writing the page's stylesheet"
+  VERBATIM)
+add_custom_target(callforms_web_index DEPENDS ${CALLFORMS_WEB_INDEX} ${CALLFORMS_WEB_STYLESHEET})
 
 # How every web program is linked. The program runs from page.js (after the runtime is
 # up), so that the page learns when its main routine has returned. The page's policy
@@ -73,7 +84,7 @@ include(${PROJECT_SOURCE_DIR}/cmake/web_bundle.cmake)
 # write those. The loader loses its comments on the way (cmake/web_loader.cmake).
 set(CALLFORMS_WEB_SOURCE_index.html ${CALLFORMS_WEB_INDEX})
 set(CALLFORMS_WEB_SOURCE_${CALLFORMS_WEB_PROGRAM}.js ${CALLFORMS_WEB_DIR}/loader.js)
-set(CALLFORMS_WEB_SOURCE_callforms.css ${CALLFORMS_WEB_DIR}/callforms.css)
+set(CALLFORMS_WEB_SOURCE_callforms.css ${CALLFORMS_WEB_STYLESHEET})
 set(CALLFORMS_WEB_SOURCE_callforms.ico ${CALLFORMS_MAIN_ICON})
 
 # callforms_add_web_page(<name> DESCRIPTION <file>|NONE [CHECKED] [SOURCES ...]): the
