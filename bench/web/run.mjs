@@ -10,9 +10,9 @@
 // loader swapped.
 //
 // The times are read in the page, on its own clock (performance.now(), from the start of
-// the navigation): no round trip to the driver is in them. The size is of every file in
-// the web zip if one is given, else of every file in the bundle folder, added up for each
-// engine's page: its own build and the files both share. --engine asyncify has the page
+// the navigation): no round trip to the driver is in them. The size is of the bundle's
+// files in the web zip if one is given, else of every file in the bundle folder, added up
+// for each engine's page: its own build and the files both share. --engine asyncify has the page
 // run the ASYNCIFY build, as a browser without JSPI does.
 import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -127,7 +127,8 @@ function gzippedSizes(folder, zip) {
       else add(path.relative(folder, full), readFileSync(full));
     }
   };
-  if (zip) for (const e of zipEntries(zip)) add(e.name, e.bytes);
+  // The zip's README and licences sit beside the page, which never loads them.
+  if (zip) for (const e of zipEntries(zip)) if (bundle.files.includes(e.name)) add(e.name, e.bytes);
   else walk(folder);
   return files.sort((a, b) => b.gzip - a.gzip);
 }

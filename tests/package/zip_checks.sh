@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # zip_checks.sh CHECK ZIP VERSION [FILE...]: one check of the Windows zip or the web zip,
 # unpacked. web-contents takes the files of the page's bundle, which the zip must hold
-# beside its licences and nothing else.
+# beside its README and licences and nothing else.
 set -euo pipefail
 
 check=$1 zip=$2 version=$3
@@ -46,10 +46,16 @@ case $check in
   web-contents)
     actual=$(cd "$dir" && find . -mindepth 1 | sort | tr '\n' ' ')
     # The page's bundle, as given, and the licences beside it.
-    expected=$(printf './%s\n' "$@" LICENSE THIRD-PARTY-NOTICES.txt | sort | tr '\n' ' ')
+    expected=$(printf './%s\n' "$@" README.txt LICENSE THIRD-PARTY-NOTICES.txt | sort | tr '\n' ' ')
     [ $# -gt 0 ] && [ "$actual" = "$expected" ] || fail "the web zip holds $actual, not $expected"
     licences LICENSE THIRD-PARTY-NOTICES.txt Emscripten musl libc++abi compiler-rt \
       'Apache License' 'LLVM Exceptions'
+    # The README names this version, how to serve the page, and the page's policy.
+    grep -qF "callforms $version for the browser" "$dir/README.txt" ||
+      fail "README.txt does not name version $version"
+    for text in 'application/wasm' 'Content-Security-Policy: default-src' 'file://'; do
+      grep -qF "$text" "$dir/README.txt" || fail "README.txt does not say $text"
+    done
     # Everything the page loads is beside it.
     for file in $(grep -Eo '(href|src)="[^"]*"' "$dir/index.html" | cut -d'"' -f2); do
       [ -f "$dir/$file" ] || fail "index.html loads $file, which the zip lacks"
