@@ -49,22 +49,22 @@ constexpr std::array<TSystemColorRow, 30> kSystemColors{{
     {TSystemColor::MenuBar, Rgb(240, 240, 240)},
 }};
 
-constexpr TColor kLastIndex = static_cast<TColor>(TSystemColor::MenuBar);
-constexpr TColor kMissingIndex = 25;
-
 // The row of an index, found without a search: indices below the missing one stand at
 // their own position, those above it one earlier.
-constexpr std::size_t RowOf(TColor index) { return index < kMissingIndex ? index : index - 1; }
+constexpr std::size_t RowOf(TColor index) {
+  return index < kNoSystemColorIndex ? index : index - 1;
+}
 
 constexpr bool RowsStandAtTheirIndex() {
-  for (TColor index = 0; index <= kLastIndex; ++index) {
-    if (index != kMissingIndex && static_cast<TColor>(kSystemColors[RowOf(index)].Color) != index)
+  for (TColor index = 0; index <= kLastSystemColorIndex; ++index) {
+    if (index != kNoSystemColorIndex &&
+        static_cast<TColor>(kSystemColors[RowOf(index)].Color) != index)
       return false;
   }
   return true;
 }
 static_assert(RowsStandAtTheirIndex());
-static_assert(!SystemColorOf(clSystemColor | kMissingIndex));
+static_assert(!SystemColorOf(clSystemColor | kNoSystemColorIndex));
 
 }  // namespace
 

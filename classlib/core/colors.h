@@ -46,6 +46,10 @@ enum class TSystemColor : std::uint8_t {
   MenuBar = 30,
 };
 
+// The table's last index, and the one index below it that names no colour.
+inline constexpr TColor kLastSystemColorIndex = static_cast<TColor>(TSystemColor::MenuBar);
+inline constexpr TColor kNoSystemColorIndex = 25;
+
 inline constexpr TColor SystemColor(TSystemColor color) {
   return clSystemColor | static_cast<TColor>(color);
 }
@@ -57,10 +61,10 @@ inline constexpr bool IsSystemColor(TColor c) { return (c & clSystemColor) != 0;
 // The system colour that c names; nothing for an RGB colour, and nothing for a system
 // colour past the table, which is no colour at all.
 inline constexpr std::optional<TSystemColor> SystemColorOf(TColor c) {
-  constexpr TColor kLast = static_cast<TColor>(TSystemColor::MenuBar);
-  constexpr TColor kMissing = 25;
   const TColor index = c & ~clSystemColor;
-  if (!IsSystemColor(c) || index > kLast || index == kMissing) return std::nullopt;
+  if (!IsSystemColor(c) || index > kLastSystemColorIndex || index == kNoSystemColorIndex) {
+    return std::nullopt;
+  }
   return static_cast<TSystemColor>(index);
 }
 

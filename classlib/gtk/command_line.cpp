@@ -1,5 +1,6 @@
 #include <gtk/gtk.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "classlib/gtk/executable_name.h"

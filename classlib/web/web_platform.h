@@ -1,16 +1,19 @@
 #pragma once
 
-// The web backend: the program as WebAssembly in a page (emscripten, ASYNCIFY).
+// The web backend: the program as WebAssembly in a page (emscripten; JSPI, or ASYNCIFY
+// where the browser lacks it).
 // Implements: resources from a table linked into the program (linked_resources.h), the
 // page's icon, 96 pixels per inch (CSS pixels; 144 on a touch screen), text height
 // measured by the page's layout, form windows drawn in the page (a <section> with a
 // caption bar and the buttons as <button>s), a loop that waits for the page's next
-// input, and <dialog> boxes shown with showModal(). The page's side is page.js.
+// input, and <dialog> boxes shown with showModal(). The page's side is page.js, which
+// converts the seam's arguments and waits, and page_dom.js, which builds the page.
 // Beside the Win32 and GTK backends:
-// - Blocking: the program is suspended (ASYNCIFY) while it waits for input or for a
-//   box to be dismissed, and resumed by the page; there are no threads and no nested
-//   toolkit loop. ASYNCIFY suspends one stack only, so the page's handlers never call
-//   the program: they hand their event to the one waiting loop, which dispatches it.
+// - Blocking: the program is suspended (by the engine on a promise, or by ASYNCIFY)
+//   while it waits for input or for a box to be dismissed, and resumed by the page;
+//   there are no threads and no nested toolkit loop. Either suspends one stack only, so
+//   the page's handlers never call the program: they hand their event to the one
+//   waiting loop, which dispatches it.
 // - Clicks: taken only while the loop waits; one that comes while a click runs or a box
 //   shows (a script's click() reaches a button under a modal dialog) is dropped, as on
 //   GTK, where clicks also run from the loop.
