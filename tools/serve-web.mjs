@@ -237,11 +237,12 @@ async function chooseBody(root, found, ext, acceptEncoding) {
   const size = Number(found.info.size);
   const plain = { encoding: null, handle: found.handle, size };
   if (!COMPRESSIBLE.has(ext)) return plain;
-  for (const encoding of acceptedEncodings(acceptEncoding)) {
+  const accepted = acceptedEncodings(acceptEncoding);
+  for (const encoding of accepted) {
     const sibling = await openSibling(root, found, encoding);
     if (sibling !== null) return { encoding, handle: sibling.handle, size: Number(sibling.info.size), owned: true };
   }
-  const [encoding] = acceptedEncodings(acceptEncoding);
+  const [encoding] = accepted;
   if (encoding === undefined || size === 0 || size > kCompressLimit) return plain;
   const raw = await readExactly(found.handle, size);
   const key = `${encoding}:${createHash('sha256').update(raw).digest('base64')}`;
@@ -251,6 +252,10 @@ async function chooseBody(root, found, ext, acceptEncoding) {
   if (packed.length >= size) return { encoding: null, buffer: raw };
   remember(key, packed);
   return { encoding, buffer: packed };
+}
+
+function setPolicy(res) {
+  for (const [name, value] of Object.entries(POLICY_HEADERS)) res.setHeader(name, value);
 }
 
 function sendStatus(res, code, extra = {}) {
@@ -266,7 +271,7 @@ function knownHost(host, port) {
 }
 
 async function handle(root, port, req, res, signal) {
-  for (const [name, value] of Object.entries(POLICY_HEADERS)) res.setHeader(name, value);
+  setPolicy(res);
   if (!knownHost(req.headers.host, port)) {
     sendStatus(res, 421, { Connection: 'close' });
     return;
@@ -361,7 +366,7 @@ async function main() {
   server.on('clientError', (error, socket) => answerClientError(error, socket, responding));
   // An Expect other than 100-continue, answered with the policy's headers too.
   server.on('checkExpectation', (req, res) => {
-    for (const [name, value] of Object.entries(POLICY_HEADERS)) res.setHeader(name, value);
+    setPolicy(res);
     sendStatus(res, 417, { Connection: 'close' });
   });
   server.on('error', (error) => {

@@ -12,9 +12,10 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 const here = path.dirname(fileURLToPath(import.meta.url));
 // The bundle's files, from the one list the build makes it by.
 export const bundle = JSON.parse(readFileSync(path.join(here, '..', '..', 'cmake', 'web_bundle.json'), 'utf8'));
-// The page's own files the bare page keeps: all but index.html, the program's loader and
-// each engine's glue and wasm.
-const kept = bundle.files.filter((f) => f !== 'index.html' && !/^callforms(-\w+)?\.(js|wasm)$/.test(f));
+// The program's loader and each engine's glue and wasm, which the bare page does without.
+const programFile = /callforms(-\w+)?\.(js|wasm)/;
+// The page's own files the bare page keeps: all but index.html and the program's.
+const kept = bundle.files.filter((f) => f !== 'index.html' && !new RegExp(`^${programFile.source}$`).test(f));
 // The program's loader is async (the wasm compiles while the page is laid out); the bare
 // script needs the parsed document, as a plain page's script does, so it is deferred.
 const loader = /<script src="callforms\.js"( async| defer)*><\/script>/;
@@ -23,7 +24,7 @@ export function makeBareBundle(program, data, output) {
   let page = readFileSync(path.join(program, 'index.html'), 'utf8');
   if ((page.match(new RegExp(loader, 'g')) ?? []).length !== 1) throw new Error(`${program}/index.html has no single loader script`);
   page = page.replace(loader, ['page_dom.js', 'bare_data.js', 'bare.js'].map((f) => `<script src="${f}" defer></script>`).join('\n'));
-  if (/callforms(-\w+)?\.(js|wasm)/.test(page)) throw new Error(`${program}/index.html loads more of the program than the bare page swaps`);
+  if (programFile.test(page)) throw new Error(`${program}/index.html loads more of the program than the bare page swaps`);
   mkdirSync(output, { recursive: true });
   writeFileSync(path.join(output, 'index.html'), page);
   for (const file of kept) copyFileSync(path.join(program, file), path.join(output, file));

@@ -128,7 +128,7 @@ mergeInto(LibraryManager.library, {
 
   callforms_page_hide__deps: ['$CallformsPage'],
   callforms_page_hide: function (id) {
-    CallformsPage.elements.get(id).hidden = true;
+    PageDom.hide(CallformsPage.elements.get(id));
   },
 
   callforms_page_add_button__deps: ['$CallformsPage'],

@@ -164,6 +164,10 @@ var PageDom = (function () {
     if (first) first.focus({ preventScroll: true });
   }
 
+  function hide(form) {
+    form.hidden = true;
+  }
+
   function addButton(form, id, name, caption, left, top, width, height) {
     var button = make('button', 'control', caption);
     button.type = 'button';
@@ -233,9 +237,9 @@ var PageDom = (function () {
   }
 
   return {
-    setState: setState, notice: notice, failLoad: failLoad, progress: progress, ended: ended,
-    nextEvent: nextEvent, lineHeight: lineHeight, pixelsPerInch: pixelsPerInch,
-    createForm: createForm, setFont: setFont, show: show, addButton: addButton, place: place,
+    notice: notice, failLoad: failLoad, progress: progress, ended: ended, nextEvent: nextEvent,
+    lineHeight: lineHeight, pixelsPerInch: pixelsPerInch, createForm: createForm,
+    setFont: setFont, show: show, hide: hide, addButton: addButton, place: place,
     showBox: showBox,
   };
 })();

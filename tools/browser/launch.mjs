@@ -36,6 +36,6 @@ export function launchOptions(name) {
 }
 
 export async function launch(name) {
-  if (name === 'webkit') return launchWebKit(modules());
+  if (name === 'webkit') return launchWebKit(modules(), viewport);
   return loadPuppeteer().launch(launchOptions(name));
 }

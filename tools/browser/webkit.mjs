@@ -92,7 +92,7 @@ function webkitPage(driver, webdriver) {
   return page;
 }
 
-export async function launchWebKit(modules) {
+export async function launchWebKit(modules, { width, height }) {
   const webdriver = modules('selenium-webdriver');
   const xvfb = await startXvfb();
   const port = await freePort();
@@ -113,7 +113,7 @@ export async function launchWebKit(modules) {
       'webkitgtk:browserOptions': { binary: kMiniBrowser, args: ['--automation'] },
     });
     const driver = await new webdriver.Builder().usingServer(server).withCapabilities(capabilities).build();
-    await driver.manage().window().setRect({ x: 0, y: 0, width: 1400, height: 900 });
+    await driver.manage().window().setRect({ x: 0, y: 0, width, height });
     return {
       version: async () => `WebKitGTK ${(await driver.getCapabilities()).get('browserVersion')}`,
       createBrowserContext: async () => ({
