@@ -11,6 +11,7 @@ mergeInto(LibraryManager.library, {
     // The length is known only when the server sends it unencoded.
     loadWasm: function (imports) {
       var file = wasmBinaryFile.replace(/^.*\//, '');
+      var lost = false;
       return fetch(wasmBinaryFile, { credentials: 'same-origin' }).then(function (response) {
         if (!response.ok) {
           throw { lines: ['The program file ' + file + ' could not be loaded: the server answered ' +
@@ -30,15 +31,26 @@ mergeInto(LibraryManager.library, {
                 bytes += chunk.value.byteLength;
                 PageDom.progress(bytes, total);
                 controller.enqueue(chunk.value);
+              }, function () {
+                // A lost connection ends the copy rather than erroring it: Firefox
+                // reports an errored stream that it reads itself to the console.
+                lost = true;
+                controller.close();
               });
             },
           }), { headers: { 'Content-Type': 'application/wasm' } });
         }
-        if (typeof WebAssembly.instantiateStreaming === 'function') return WebAssembly.instantiateStreaming(source, imports);
-        return source.arrayBuffer().then(function (b) { return WebAssembly.instantiate(b, imports); });
+        var made = typeof WebAssembly.instantiateStreaming === 'function'
+                     ? WebAssembly.instantiateStreaming(source, imports)
+                     : source.arrayBuffer().then(function (b) { return WebAssembly.instantiate(b, imports); });
+        // A file cut off at a section's end may even compile.
+        return made.then(function (result) {
+          if (lost) throw new Error('cut off');
+          return result;
+        });
       }).catch(function (e) {
         if (e && e.lines) throw e;
-        if (e instanceof WebAssembly.CompileError || e instanceof WebAssembly.LinkError) {
+        if (!lost && (e instanceof WebAssembly.CompileError || e instanceof WebAssembly.LinkError)) {
           throw { lines: ['The program file ' + file + ' is damaged and cannot run (' + e.message + ').',
                           'Put a fresh copy of the web zip\'s files in the folder the server serves, then reload the page.'] };
         }
