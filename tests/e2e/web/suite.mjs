@@ -159,7 +159,7 @@ describe(`web page in ${browserName}`, () => {
     await waitSettled(page);
   });
 
-  caseOf('program', 'the form is inert under a box, and Tab stays in the box', async (page) => {
+  caseOf('program', 'the form is inert under a box, and Tab stays on its OK', async (page) => {
     const [clicked, other] = expected.buttons;
     await page.click(button(clicked.name));
     await waitBox(page, clicked.shows[0]);
@@ -169,9 +169,13 @@ describe(`web page in ${browserName}`, () => {
     await page.mouse.click(x + width / 2, y + height / 2);
     await page.$eval(button(other.name), (b) => b.click());
     await page.$eval(button(other.name), (b) => b.focus());
-    let { focus } = await until(page, 'the focus to stay in the box', (s) => s.focusInBox);
-    // Each Tab either way moves the focus, and keeps it in the box.
-    for (const key of ['Tab', 'Tab', 'Tab', 'Shift+Tab', 'Shift+Tab', 'Shift+Tab', 'Shift+Tab']) {
+    await until(page, 'the focus to stay in the box', (s) => s.focusInBox);
+    // The box has one Tab stop, its OK, as a desktop message box: Tab either way, from
+    // OK or from the close box a click left the focus on, stays on OK. A key's default
+    // action has run by the time it is pressed, so one read after it tells.
+    for (const [from, key] of [['.ok', 'Tab'], ['.ok', 'Shift+Tab'], ['.close-box', 'Tab'],
+                               ['.close-box', 'Shift+Tab'], ['', 'Tab']]) {
+      if (from) await page.$eval(`dialog.box[open] ${from}`, (b) => b.focus());
       if (key.startsWith('Shift+')) {
         await page.keyboard.down('Shift');
         await page.keyboard.press('Tab');
@@ -179,11 +183,10 @@ describe(`web page in ${browserName}`, () => {
       } else {
         await page.keyboard.press(key);
       }
-      ({ focus } = await until(page, `after ${key} the focus moved on from ${focus}, in the box`,
-                               (s) => s.focusInBox && s.focus !== focus));
+      const s = await state(page);
+      assert.ok(s.focusOnOk, `${key} from ${from || 'OK'} left the focus on ${s.focus}`);
     }
     // Still the first box and the only one; a key goes to it, and its sequence goes on.
-    await page.$eval('dialog.box[open] .ok', (b) => b.focus());
     await waitBox(page, clicked.shows[0]);
     await page.keyboard.press('Enter');
     for (const text of clicked.shows.slice(1)) {
@@ -442,7 +445,10 @@ describe(`web page in ${browserName}`, () => {
       await waitBox(page, expected.click_failure, { error: true });
       await seen('dialog.box[open] .icon', 'the error icon and its X');
       const unfocused = await seen('dialog.box[open] .close-box', 'the box\'s X');
+      // Out of the Tab order, it takes the focus from assistive technology; after a key,
+      // a focus given by script is shown as a key's would be.
       await page.keyboard.press('Tab');
+      await page.$eval('dialog.box[open] .close-box', (b) => b.focus());
       await until(page, 'the focus on the box\'s close box', (s) => s.focus === 'button.close-box');
       await seen('dialog.box[open] .close-box', 'the focused close box\'s X', unfocused);
       await dismiss(page, 'escape');
