@@ -9,5 +9,3 @@ export const bundle = { ...json, files: json.files.map((f) => f.replaceAll('@PRO
 // The loader is <program>.js, and each engine's build <program>-<engine>.js and .wasm.
 export const programFile = (extension) => `${bundle.program}.${extension}`;
 export const buildFile = (engine, extension) => `${bundle.program}-${engine}.${extension}`;
-// The engine whose build a file of the bundle is, or null for the files every engine loads.
-export const engineOf = (file) => new RegExp(`^${bundle.program}-(\\w+)\\.`).exec(file)?.[1] ?? null;

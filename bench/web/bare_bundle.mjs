@@ -11,6 +11,9 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 
 import { bundle } from '../../tools/web_bundle.mjs';
 
+// The bundle as the bench weighs it, from the one list the build makes it by.
+export { bundle };
+
 const here = path.dirname(fileURLToPath(import.meta.url));
 // The program's loader and each engine's glue and wasm, which the bare page does without.
 const programFile = new RegExp(`${bundle.program}(-\\w+)?\\.(js|wasm)`);

@@ -21,8 +21,7 @@ import { parseArgs } from 'node:util';
 import { gzipSync } from 'node:zlib';
 
 import { launch } from '../../tools/browser/launch.mjs';
-import { makeBareBundle } from './bare_bundle.mjs';
-import { bundle, engineOf } from '../../tools/web_bundle.mjs';
+import { bundle, makeBareBundle } from './bare_bundle.mjs';
 import { zipEntries } from './zip_entries.mjs';
 import { serve } from '../../tools/browser/serve.mjs';
 
@@ -189,13 +188,14 @@ console.log('\nOf the click to box, the page\'s own work (from its click listene
             `program ${median(samples.program.map((s) => s.clickWork)).toFixed(1)} ms, ` +
             `bare ${median(samples.bare.map((s) => s.clickWork)).toFixed(1)} ms`);
 // Each engine's page: its own build (<program>-<engine>.*) and the files both share.
+const engineOf = (file) => new RegExp(`^${bundle.program}-(\\w+)\\.`).exec(path.basename(file))?.[1] ?? null;
 console.log('\n| file | bytes | gzipped |');
 console.log('|---|---:|---:|');
 for (const f of result.files) console.log(`| ${f.file} | ${f.raw} | ${f.gzip} |`);
-const built = [...new Set(result.files.map((f) => engineOf(path.basename(f.file))).filter((e) => e !== null))];
+const built = [...new Set(result.files.map((f) => engineOf(f.file)).filter((e) => e !== null))];
 result.pages = [];
 for (const engine of built.length ? built : [null]) {
-  const files = result.files.filter((f) => [null, engine].includes(engineOf(path.basename(f.file))));
+  const files = result.files.filter((f) => [null, engine].includes(engineOf(f.file)));
   const gzip = files.reduce((n, f) => n + f.gzip, 0);
   const raw = files.reduce((n, f) => n + f.raw, 0);
   const goal = bundle.engines[engine]?.maxGzippedBytes ?? null;

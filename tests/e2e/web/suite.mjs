@@ -25,9 +25,9 @@ import { readmeLegend } from './lib/legend.mjs';
 import { serve } from '../../../tools/browser/serve.mjs';
 import { CSP } from '../../../tools/serve-web.mjs';
 import { faultyProxy } from './lib/faulty_proxy.mjs';
-import { buildFile, programFile } from '../../../tools/web_bundle.mjs';
 import { textContrast } from './lib/contrast.mjs';
 import { contrastIn } from './lib/png.mjs';
+import { buildFile, programFile } from '../../../tools/web_bundle.mjs';
 
 const { values } = parseArgs({
   options: {
