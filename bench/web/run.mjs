@@ -85,15 +85,16 @@ async function measure(browser, url) {
                                 'three buttons and a waiting loop');
     const buttons = marks.buttons;
     // Where the navigation's time went: the document parsed, the last file in, the loop up.
-    const phases = await page.evaluate(() => {
+    const phases = await page.evaluate((program) => {
       const nav = performance.getEntriesByType('navigation')[0];
       const end = (pattern) => performance.getEntriesByType('resource')
         .filter((r) => pattern.test(new URL(r.name).pathname)).map((r) => r.responseEnd)[0] ?? null;
       return {
-        parsed: nav.domContentLoadedEventEnd, script: end(/\/(callforms|bare)\.js$/), glue: end(/\/callforms-\w+\.js$/),
+        parsed: nav.domContentLoadedEventEnd, script: end(new RegExp(`/(${program}|bare)\\.js$`)),
+        glue: end(new RegExp(`/${program}-\\w+\\.js$`)),
         wasm: end(/\.wasm$/), idle: window.__bench.idle, engine: document.documentElement.dataset.engine ?? null,
       };
-    });
+    }, bundle.program);
     await page.click('section.form [data-name="Button1"]');
     marks = await waitMarks(page, () => window.__bench.boxes.length === 1, 'box after the click');
     const click = marks.boxes[0] - marks.clicks[0];
@@ -133,7 +134,7 @@ function gzippedSizes(folder, zip) {
   return files.sort((a, b) => b.gzip - a.gzip);
 }
 
-const scratch = values.bare ? null : mkdtempSync(path.join(tmpdir(), 'callforms-bare-'));
+const scratch = values.bare ? null : mkdtempSync(path.join(tmpdir(), `${bundle.program}-bare-`));
 const bareFolder = values.bare ?? makeBareBundle(values.program, values.data, scratch);
 const browser = await launch(values.browser);
 const program = await serve(values.program);
@@ -186,8 +187,8 @@ for (const [label, key] of [['script received (the loader)', 'script'], ['docume
 console.log('\nOf the click to box, the page\'s own work (from its click listener to the box): ' +
             `program ${median(samples.program.map((s) => s.clickWork)).toFixed(1)} ms, ` +
             `bare ${median(samples.bare.map((s) => s.clickWork)).toFixed(1)} ms`);
-// Each engine's page: its own build (callforms-<engine>.*) and the files both share.
-const engineOf = (file) => /^callforms-(\w+)\./.exec(path.basename(file))?.[1] ?? null;
+// Each engine's page: its own build (<program>-<engine>.*) and the files both share.
+const engineOf = (file) => new RegExp(`^${bundle.program}-(\\w+)\\.`).exec(path.basename(file))?.[1] ?? null;
 console.log('\n| file | bytes | gzipped |');
 console.log('|---|---:|---:|');
 for (const f of result.files) console.log(`| ${f.file} | ${f.raw} | ${f.gzip} |`);

@@ -27,6 +27,7 @@ import { CSP } from '../../../tools/serve-web.mjs';
 import { faultyProxy } from './lib/faulty_proxy.mjs';
 import { textContrast } from './lib/contrast.mjs';
 import { contrastIn } from './lib/png.mjs';
+import { buildFile, programFile } from '../../../tools/web_bundle.mjs';
 
 const { values } = parseArgs({
   options: {
@@ -63,7 +64,7 @@ async function urlOf(bundle) {
 }
 const withEngine = (url) => (values.engine ? `${url}?engine=${values.engine}` : url);
 // The wasm the page fetches: its engine's, or the bare page's one.
-const wasmFile = values.engine ? `callforms-${values.engine}.wasm` : 'callforms.wasm';
+const wasmFile = values.engine ? buildFile(values.engine, 'wasm') : programFile('wasm');
 const wasmSays = (text) => new RegExp(`${wasmFile.replace(/\./g, '\\.')} ${text}`);
 
 // Opens a fresh page of the bundle, runs body on it, then checks that the page stayed clean.
@@ -139,7 +140,7 @@ describe(`web page in ${browserName}`, () => {
       wasm: [...new Set(performance.getEntriesByType('resource').map((r) => new URL(r.name).pathname)
         .filter((p) => p.endsWith('.wasm')))],
     }));
-    assert.deepEqual(ran, { engine: values.engine, wasm: [`/callforms-${values.engine}.wasm`] });
+    assert.deepEqual(ran, { engine: values.engine, wasm: [`/${buildFile(values.engine, 'wasm')}`] });
   }));
 
   caseOf('program', 'Enter and Escape dismiss a box after a click on its backdrop', async (page) => {
@@ -399,7 +400,7 @@ describe(`web page in ${browserName}`, () => {
     expectStart: false, allowed: kLoadNoise,
     setup: async (page) => {
       await page.setRequestInterception(true);
-      page.on('request', (r) => (r.url().endsWith('/callforms.js') ? r.abort('blockedbyclient') : r.continue()));
+      page.on('request', (r) => (r.url().endsWith(`/${programFile('js')}`) ? r.abort('blockedbyclient') : r.continue()));
       // The notice waits some seconds for a slow network; the test speeds the page's clock.
       const cdp = await page.createCDPSession();
       await cdp.send('Animation.enable');
