@@ -20,6 +20,7 @@ import { parseArgs } from 'node:util';
 import { launch } from '../../../tools/browser/launch.mjs';
 import { dismiss, eventually, kWays, openPage, state, until, waitBox, waitProgram, waitSettled } from './lib/page.mjs';
 import { checkBoxTree, checkFormTree } from './lib/accessibility.mjs';
+import { checkAxe } from './lib/axe.mjs';
 import { expectedBounds, measuredLayout } from './lib/layout.mjs';
 import { readmeLegend } from './lib/legend.mjs';
 import { serve } from '../../../tools/browser/serve.mjs';
@@ -124,6 +125,30 @@ describe(`web page in ${browserName}`, () => {
       for (const expectedButton of expected.buttons) await runSequence(page, expectedButton, turns([way]), { ax });
     });
   }
+
+  // The checker's rules on the window, on a box and on an error box.
+  caseOf('program', 'axe-core finds nothing on the window or a box', async (page) => {
+    await waitSettled(page);
+    await checkAxe(page, 'the window');
+    const [first] = expected.buttons;
+    await page.click(button(first.name));
+    await waitBox(page, first.shows[0]);
+    await checkAxe(page, 'a box');
+    for (const text of first.shows.slice(1)) {
+      await dismiss(page, 'ok');
+      await waitBox(page, text);
+    }
+    await dismiss(page, 'ok');
+    await waitSettled(page);
+  });
+  caseOf('throwing-button', 'axe-core finds nothing on an error box', async (page) => {
+    await waitSettled(page);
+    await page.click(button(expected.buttons[0].name));
+    await waitBox(page, expected.click_failure, { error: true });
+    await checkAxe(page, 'an error box');
+    await dismiss(page, 'ok');
+    await waitSettled(page);
+  });
 
   caseOf('checked', 'every sequence and the close, under run-time assertions', async (page) => {
     const ways = turns(kWays);
