@@ -197,6 +197,7 @@ describe(`web page in ${browserName}`, () => {
   });
 
   caseOf('program', 'the window: caption, close box, title, size, buttons at the scaled bounds', async (page, opened) => {
+    assert.equal(opened.response.status(), 200);
     for (const [name, value] of Object.entries(policy)) assert.equal(opened.response.headers()[name.toLowerCase()], value, name);
     const measured = await eventually(async () => {
       const m = await measuredLayout(page, expected.buttons.map((b) => b.name));
@@ -409,7 +410,7 @@ describe(`web page in ${browserName}`, () => {
     const s = await state(page);
     assert.match(s.noscript ?? '', /allow JavaScript for this site/);
     assert.equal(s.notice, null, 'no loading notice that would never end');
-  }, { expectStart: false, setup: (page) => page.setJavaScriptEnabled(false) });
+  }, { expectStart: false, scripts: false, setup: (page) => page.setJavaScriptEnabled(false) });
 
   test('opened from a file, the page says to serve the folder', { skip: bundles.program ? false : 'no program bundle' }, async () => {
     const opened = await openPage(browser, pathToFileURL(path.join(bundles.program, 'index.html')).href,
