@@ -11,7 +11,6 @@
 import { createServer, STATUS_CODES } from 'node:http';
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
-import { createHash } from 'node:crypto';
 import { constants, readFileSync } from 'node:fs';
 import { open, readlink, realpath, stat } from 'node:fs/promises';
 import path from 'node:path';
@@ -42,9 +41,10 @@ const COMPRESSIBLE = new Set(['.html', '.js', '.mjs', '.css', '.wasm', '.ico', '
 const kCompressLimit = 1024 * 1024;
 const kChunk = 64 * 1024;
 
-// Files are compressed as they are sent: neither a bundle nor the web zip holds compressed
-// copies. Brotli at quality 5 is near gzip's speed and still smaller; 11 would take half a
-// second for the wasm. On equal weights the first is sent.
+// Each file is compressed as it is sent, as a server's on-the-fly gzip does: neither a
+// bundle nor the web zip holds compressed copies, and the wasm takes milliseconds, which
+// a local server need not keep. Brotli at quality 5 is near gzip's speed and still
+// smaller; 11 would take half a second for the wasm. On equal weights the first is sent.
 const ENCODINGS = {
   br: {
     compress: promisify(zlib.brotliCompress),
@@ -201,23 +201,6 @@ function chosenEncoding(header) {
   return weight(best) > 0 && !(weights.get('identity') > weight(best)) ? best : null;
 }
 
-// The compressed forms of recently sent files, by their content, so that a reload (and
-// each round of the web bench) compresses nothing again: the wasm takes some 7 ms. Time stamps would not do: two writes in one clock tick leave
-// the same ones. The oldest go first beyond the bound.
-const kCacheBytes = 16 * 1024 * 1024;
-const compressed = new Map();
-let compressedBytes = 0;
-
-function remember(key, buffer) {
-  compressed.set(key, buffer);
-  compressedBytes += buffer.length;
-  for (const [oldKey, old] of compressed) {
-    if (compressedBytes <= kCacheBytes) break;
-    compressed.delete(oldKey);
-    compressedBytes -= old.length;
-  }
-}
-
 // What to send for a found file: an encoding and either a buffer or its descriptor and
 // length. Compressed forms are used only when they are smaller.
 async function chooseBody(found, ext, acceptEncoding) {
@@ -226,13 +209,8 @@ async function chooseBody(found, ext, acceptEncoding) {
   const encoding = COMPRESSIBLE.has(ext) ? chosenEncoding(acceptEncoding) : null;
   if (encoding === null || size === 0 || size > kCompressLimit) return plain;
   const raw = await readExactly(found.handle, size);
-  const key = `${encoding}:${createHash('sha256').update(raw).digest('base64')}`;
-  const cached = compressed.get(key);
-  if (cached !== undefined) return { encoding, buffer: cached };
   const packed = await ENCODINGS[encoding].compress(raw, ENCODINGS[encoding].options(size));
-  if (packed.length >= size) return { encoding: null, buffer: raw };
-  remember(key, packed);
-  return { encoding, buffer: packed };
+  return packed.length < size ? { encoding, buffer: packed } : { encoding: null, buffer: raw };
 }
 
 function setPolicy(res) {
