@@ -131,7 +131,7 @@ describe(`web page in ${browserName}`, () => {
     await waitSettled(page, 'ended');
   });
 
-  test(`the page runs the ${values.engine} build and fetches its wasm alone`,
+  test(`the page runs the ${values.engine ?? 'asked'} build and fetches its wasm alone`,
        { skip: values.engine && bundles.program ? false : 'no engine given' }, () => withPage('program', async (page) => {
     const ran = await page.evaluate(() => ({
       engine: document.documentElement.dataset.engine,
