@@ -10,15 +10,16 @@ set(CALLFORMS_WEB_ZIP_FILES)
 foreach(file IN LISTS CALLFORMS_WEB_BUNDLE_FILES)
   list(APPEND CALLFORMS_WEB_ZIP_FILES ${CALLFORMS_WEB_BUNDLE}/${file})
 endforeach()
-# Its README says how to serve the page, quoting the local server's headers.
+# Its README says how to serve the page, quoting the policy's headers.
 set(_web_readme ${PROJECT_BINARY_DIR}/packaging/web-readme/README.txt)
+set(_web_policy ${PROJECT_SOURCE_DIR}/cmake/web_policy.json)
 add_custom_command(
   OUTPUT ${_web_readme}
-  COMMAND ${CMAKE_COMMAND} -DNODE=${CALLFORMS_NODE} -DSERVER=${PROJECT_SOURCE_DIR}/tools/serve-web.mjs
+  COMMAND ${CMAKE_COMMAND} -DPOLICY=${_web_policy}
           -DTEMPLATE=${PROJECT_SOURCE_DIR}/packaging/README-web.txt.in
           -DPROJECT_VERSION=${PROJECT_VERSION} -DOUTPUT=${_web_readme}
           -P ${PROJECT_SOURCE_DIR}/cmake/web_zip_readme.cmake
-  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/README-web.txt.in ${PROJECT_SOURCE_DIR}/tools/serve-web.mjs
+  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/README-web.txt.in ${_web_policy}
           ${PROJECT_SOURCE_DIR}/cmake/web_zip_readme.cmake
   COMMENT "Writing the web zip's README"
   VERBATIM)

@@ -24,7 +24,6 @@ import { checkAxe } from './lib/axe.mjs';
 import { expectedBounds, measuredLayout } from './lib/layout.mjs';
 import { readmeLegend } from './lib/legend.mjs';
 import { serve } from '../../../tools/browser/serve.mjs';
-import { CSP } from '../../../tools/serve-web.mjs';
 import { faultyProxy } from './lib/faulty_proxy.mjs';
 import { textContrast } from './lib/contrast.mjs';
 import { contrastIn } from './lib/png.mjs';
@@ -53,6 +52,8 @@ const bundles = Object.fromEntries(values.bundle.map((b) => {
   const at = b.indexOf('=');
   return [b.slice(0, at), b.slice(at + 1)];
 }));
+// The headers the page is served with, from the file that the server sends them from.
+const policy = JSON.parse(readFileSync(new URL('../../../cmake/web_policy.json', import.meta.url), 'utf8')).headers;
 const browserName = values.browser;
 const chromium = browserName === 'chromium';
 const button = (name) => `section.form [data-name="${name}"]`;
@@ -64,9 +65,8 @@ async function urlOf(bundle) {
   return withEngine((await servers[bundle]).url);
 }
 const withEngine = (url) => (values.engine ? `${url}?engine=${values.engine}` : url);
-// The wasm the page fetches: its engine's, or the bare page's one.
-const wasmFile = values.engine ? buildFile(values.engine, 'wasm') : programFile('wasm');
-const wasmSays = (text) => new RegExp(`${wasmFile.replace(/\./g, '\\.')} ${text}`);
+// The wasm the page fetches, whichever build the loader picks.
+const kWasm = /\.wasm$/;
 
 // Opens a fresh page of the bundle, runs body on it, then checks that the page stayed clean.
 async function withPage(bundle, body, options) {
@@ -157,7 +157,7 @@ describe(`web page in ${browserName}`, () => {
     await waitSettled(page, 'ended');
   });
 
-  test(`the page runs the ${values.engine} build and fetches its wasm alone`,
+  test(`the page runs the ${values.engine ?? 'asked'} build and fetches its wasm alone`,
        { skip: values.engine && bundles.program ? false : 'no engine given' }, () => withPage('program', async (page) => {
     const ran = await page.evaluate(() => ({
       engine: document.documentElement.dataset.engine,
@@ -226,7 +226,8 @@ describe(`web page in ${browserName}`, () => {
   });
 
   caseOf('program', 'the window: caption, close box, title, size, buttons at the scaled bounds', async (page, opened) => {
-    assert.equal(opened.response.headers()['content-security-policy'], CSP);
+    assert.equal(opened.response.status(), 200);
+    for (const [name, value] of Object.entries(policy)) assert.equal(opened.response.headers()[name.toLowerCase()], value, name);
     const measured = await eventually(async () => {
       const m = await measuredLayout(page, expected.buttons.map((b) => b.name));
       assert.equal(m.lang, 'en');
@@ -371,19 +372,20 @@ describe(`web page in ${browserName}`, () => {
 
   // The wasm spoilt on its way by a proxy in front of the server: the page says why.
   const kLoadFaults = [
-    { fault: 'missing', label: 'missing (404)', says: wasmSays('could not be loaded: the server answered 404') },
-    { fault: 'abort', label: 'cut off', says: wasmSays('stopped arriving') },
-    { fault: 'corrupt', label: 'corrupt', says: wasmSays('is damaged') },
+    { fault: 'missing', label: 'missing (404)', says: 'could not be loaded: the server answered 404' },
+    { fault: 'abort', label: 'cut off', says: 'stopped arriving' },
+    { fault: 'corrupt', label: 'corrupt', says: 'is damaged' },
   ];
   const kLoadNoise = [/Failed to load resource/, /ERR_/, /preload/i, /NetworkError/, /wasm/];
   for (const { fault, label, says } of kLoadFaults) {
     test(`a ${label} wasm: the page says what failed and what to do`, async () => {
-      const proxy = await faultyProxy(await urlOf('program'), { file: wasmFile, fault });
+      const proxy = await faultyProxy(await urlOf('program'), { pattern: kWasm, fault });
       try {
         const opened = await openPage(browser, withEngine(proxy.url), { expectStart: false, allowed: kLoadNoise, waitUntil: 'domcontentloaded' });
         try {
           const s = await waitProgram(opened.page, 'failed');
-          assert.match(s.notice?.text ?? '', says);
+          assert.ok(proxy.spoilt(), 'the page fetched no wasm');
+          assert.ok((s.notice?.text ?? '').includes(`${proxy.spoilt()} ${says}`), `the notice: ${s.notice?.text}`);
           assert.equal(s.form, false);
           assert.deepEqual(s.boxes, []);
           await opened.checkClean();
@@ -397,7 +399,7 @@ describe(`web page in ${browserName}`, () => {
   }
 
   test('a held wasm: the page says it is loading, with its bytes so far, then runs', async () => {
-    const proxy = await faultyProxy(await urlOf('program'), { file: wasmFile, fault: 'hold' });
+    const proxy = await faultyProxy(await urlOf('program'), { pattern: kWasm, fault: 'hold' });
     try {
       const opened = await openPage(browser, withEngine(proxy.url), { expectStart: false, waitUntil: 'domcontentloaded' });
       try {
@@ -437,15 +439,15 @@ describe(`web page in ${browserName}`, () => {
     const s = await state(page);
     assert.match(s.noscript ?? '', /allow JavaScript for this site/);
     assert.equal(s.notice, null, 'no loading notice that would never end');
-  }, { expectStart: false, setup: (page) => page.setJavaScriptEnabled(false) });
+  }, { expectStart: false, scripts: false, setup: (page) => page.setJavaScriptEnabled(false) });
 
   test('opened from a file, the page says to serve the folder', { skip: bundles.program ? false : 'no program bundle' }, async () => {
     const opened = await openPage(browser, pathToFileURL(path.join(bundles.program, 'index.html')).href,
                                   { expectStart: false, allowed: [/./] });
     try {
       const s = await waitProgram(opened.page, 'failed');
+      assert.match(s.notice.text, /web server .* README\.txt says/);
       assert.match(s.notice.text, /make run-web/);
-      assert.match(s.notice.text, /node tools\/serve-web\.mjs <folder>/);
     } finally {
       await opened.close();
     }
