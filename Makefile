@@ -13,6 +13,8 @@ WIN_PKGS := g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
 FUZZ_PKGS := clang libclang-rt-14-dev
 BENCH_PKGS := libbenchmark-dev valgrind xvfb xdotool
 PACKAGE_PKGS := dpkg-dev file icoutils
+# Orca, which the speech cases listen to, on a display and a D-Bus session of their own.
+SPEECH_PKGS := orca dbus-daemon xvfb xauth xdotool openbox
 # What the browser suite and the web bench run on, beside the web build itself. A node
 # that brings its own npm (as some machines' packages do) conflicts with Debian's npm.
 NPM_PKG := $(if $(shell command -v npm 2>/dev/null),,npm)
@@ -65,7 +67,7 @@ define preset_test
 endef
 
 test-linux:
-	@$(ENSURE) $(BUILD_PKGS) $(GTK_PKGS) $(E2E_PKGS)
+	@$(ENSURE) $(BUILD_PKGS) $(GTK_PKGS) $(E2E_PKGS) $(SPEECH_PKGS)
 	$(call preset_test,linux)
 
 test-asan:
@@ -76,9 +78,10 @@ test-windows:
 	@$(ENSURE) $(BUILD_PKGS) $(E2E_PKGS) $(WIN_PKGS)
 	$(call preset_test,windows)
 
-# The unit suite in wasm32 under node, and the page in headless Chromium and Firefox.
+# The unit suite in wasm32 under node, the page in Chromium, Firefox and WebKit, and what
+# Orca says of it in each.
 test-web:
-	@$(ENSURE) $(BUILD_PKGS) $(WEB_PKGS)
+	@$(ENSURE) $(BUILD_PKGS) $(WEB_PKGS) $(SPEECH_PKGS)
 	$(call preset_test,web)
 
 test-fuzz:

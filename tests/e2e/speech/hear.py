@@ -24,7 +24,9 @@ from orca_session import Orca, kStartDeadline, kStepDeadline
 from targets import keys, log, open_page, start_program
 
 # How long a wait for the focus to be named lasts before Orca is asked where it is.
-kAskAgain = 5.0
+kAskAgain = 2.0
+# How long after loading the page Orca may still take the focus the program gives.
+kAfterLoading = 5.0
 
 
 def read_expected(printer):
@@ -80,8 +82,31 @@ class Walk:
             keys("KP_Enter")
 
     def ready(self):
-        """The form shown and its first button focused."""
-        self.focus_on(self.buttons[0]["caption"], self.orca.mark(), kStartDeadline)
+        """The form shown, its first button focused and Orca's focus on it: named, or
+        taken without a word while Orca loads the page. Chromium may finish loading the
+        page only after that, and Orca then starts from the top of the page instead; a
+        user goes to the buttons with Tab, which leaves the first, and back with
+        Shift+Tab."""
+        first, second = self.buttons[0]["caption"], self.buttons[1]["caption"]
+        since, foci = self.orca.mark(), len(self.orca.foci)
+        named = heard_focus(first)
+        loaded = []
+
+        def where(spoken):
+            if named(spoken) or self.orca.foci[foci:][-1:] == [("push button", first)]:
+                return "first"
+            if not loaded and any(p.startswith("Finished loading") for p in spoken):
+                loaded.append(time.monotonic())
+            return "top" if loaded and time.monotonic() - loaded[0] > kAfterLoading else None
+        if self.orca.wait_for(f"the focus on {first}", where, since, kStartDeadline) == "first":
+            return
+        since = self.orca.mark()
+        keys("Tab")
+        on = {caption: heard_focus(caption) for caption in (first, second)}
+        landed = self.orca.wait_for(f"Tab to {first} or {second}", lambda spoken: next(
+            (caption for caption, test in on.items() if test(spoken)), None), since)
+        if landed == second:
+            self.tab_to(0, "shift+Tab")
 
     def box(self, text, key="Return"):
         """Presses key and waits for the box that shows text to be heard."""
@@ -103,10 +128,10 @@ class Walk:
         self.back_on(button["caption"])
         return self.orca.spoken[starts:]
 
-    def tab_to(self, index):
+    def tab_to(self, index, key="Tab"):
         caption = self.buttons[index]["caption"]
         since = self.orca.mark()
-        keys("Tab")
+        keys(key)
         self.orca.wait_for(f"Tab to {caption}", heard_focus(caption), since)
 
     def tab_in_box(self, index):

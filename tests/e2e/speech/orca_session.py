@@ -42,8 +42,11 @@ class Orca:
         self.foci = []     # every focus Orca took, as (role, name), in order
         self._offset = 0
         self._partial = ""
-        self.process = subprocess.Popen(["orca", "--debug-file", self.log_path], env=self.env,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # What it prints is why it would not start (another Orca of this user, say).
+        self.out_path = os.path.join(work, "orca-out.txt")
+        with open(self.out_path, "w") as out:
+            self.process = subprocess.Popen(["orca", "--debug-file", self.log_path], env=self.env,
+                                            stdout=out, stderr=subprocess.STDOUT)
 
     def read(self):
         """Takes in what the log gained since the last read."""
@@ -79,7 +82,10 @@ class Orca:
             if found is not None:
                 return found
             if self.process.poll() is not None:
-                raise AssertionError(f"Orca ended ({self.process.returncode}) while waiting for {what}")
+                with open(self.out_path, errors="replace") as f:
+                    said = f.read().strip()
+                raise AssertionError(f"Orca ended ({self.process.returncode}) while waiting for "
+                                     f"{what}: {said or 'it printed nothing'}")
             if time.monotonic() > deadline:
                 heard = "\n  ".join(self.spoken[since:]) or "(nothing)"
                 raise AssertionError(f"waited {timeout:.0f} s for {what}; Orca said:\n  {heard}")

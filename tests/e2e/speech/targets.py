@@ -29,7 +29,13 @@ kChromiumArgs = ["--force-renderer-accessibility", "--no-first-run", "--no-defau
                  "--disable-gpu", "--disable-background-networking", "--disable-component-update",
                  "--disable-sync", "--password-store=basic"]
 
-kMiniBrowser = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
+# Each browser where the build found it, else where Debian puts it.
+kBrowsers = {
+    "chromium": os.environ.get("CALLFORMS_CHROMIUM", "/usr/bin/chromium"),
+    "firefox": os.environ.get("CALLFORMS_FIREFOX", "/usr/bin/firefox-esr"),
+    "webkit": os.environ.get("CALLFORMS_MINIBROWSER",
+                             "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"),
+}
 
 
 class Started:
@@ -66,9 +72,8 @@ class Server(Started):
 
 
 def browser_argv(name, url, profile):
-    os.makedirs(profile, exist_ok=True)
     if name == "chromium":
-        args = [shutil.which("chromium") or "/usr/bin/chromium", *kChromiumArgs,
+        args = [kBrowsers[name], *kChromiumArgs,
                 f"--user-data-dir={profile}"]
         # Chromium's sandbox refuses to run as root; anywhere else it stays on.
         if os.getuid() == 0:
@@ -78,10 +83,10 @@ def browser_argv(name, url, profile):
         with open(os.path.join(profile, "user.js"), "w") as f:
             for key, value in kFirefoxPrefs.items():
                 f.write(f"user_pref({json.dumps(key)}, {json.dumps(value)});\n")
-        return [shutil.which("firefox-esr") or "/usr/bin/firefox-esr", "--no-remote",
+        return [kBrowsers[name], "--no-remote",
                 "--profile", profile, url]
     if name == "webkit":
-        return [kMiniBrowser, url]
+        return [kBrowsers[name], url]
     raise SystemExit(f"unknown browser {name}")
 
 
