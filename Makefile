@@ -25,7 +25,7 @@ PACKAGE_TEST_PKGS := lintian desktop-file-utils appstream unzip binutils python3
 
 .PHONY: run run-windows run-web check test test-linux test-asan test-windows test-web test-fuzz \
         test-package package \
-        bench bench-startup bench-web bench-wasm clean
+        bench bench-startup bench-web bench-wasm figures clean
 
 run:
 	@tools/run-on-display.sh --check
@@ -74,8 +74,9 @@ test-asan:
 	@$(ENSURE) $(BUILD_PKGS) $(GTK_PKGS) $(E2E_PKGS)
 	$(call preset_test,asan)
 
+# node checks the documents' figures of the exe.
 test-windows:
-	@$(ENSURE) $(BUILD_PKGS) $(E2E_PKGS) $(WIN_PKGS)
+	@$(ENSURE) $(BUILD_PKGS) $(E2E_PKGS) $(WIN_PKGS) nodejs
 	$(call preset_test,windows)
 
 # The unit suite in wasm32 under node, the page in Chromium, Firefox and WebKit, and what
@@ -143,6 +144,16 @@ bench-wasm:
 	node bench/call_forms_wasm/run.mjs --build build/bench-wasm/bench/call_forms_wasm \
 	  --chart docs/call-forms-wasm.svg --json build/bench-wasm/call-forms-wasm.json \
 	  $(if $(wildcard $(NATIVE_CALL_FORMS)),--native $(NATIVE_CALL_FORMS))
+
+# The sizes and lists that the web and windows trees measure, written into README.md and
+# docs/ where they are marked; web_figures and win32.figures fail when one differs.
+figures:
+	@$(ENSURE) $(BUILD_PKGS) $(WEB_PKGS) $(WIN_PKGS)
+	@cmake --preset web >/dev/null
+	cmake --build --preset web -j $(JOBS) --target callforms
+	@cmake --preset windows >/dev/null
+	cmake --build --preset windows -j $(JOBS) --target callforms
+	node tools/figures.mjs --write build/web build/windows
 
 clean:
 	rm -rf build dist
