@@ -1,8 +1,8 @@
 // The documents' figures that a build can measure, checked against the build or written
 // from it. A figure in README.md or docs/*.md is marked with the key it is measured by:
 //
-//   <!-- figure: web/callforms-jspi.js/gzip -->6,964        a number, as written
-//   <!-- figure: web/jspi/gzip KiB -->54.7                  the same in KiB, one decimal
+//   <!-- figure: web/callforms-jspi.js/gzip -->1,234        a number, grouped by thousands
+//   <!-- figure: web/jspi/gzip KiB -->12.3                  a number of bytes in KiB
 //   <!-- figure: web/e2e -->`web_e2e_chromium`, ...<!-- /figure -->   a list
 //
 //   node tools/figures.mjs [--write | --list] [--ctest <ctest>] <build tree>...
@@ -11,7 +11,8 @@
 // the page gives the web/ figures, one whose tests weigh the exe the exe/ ones, from the
 // files and limits those tests are given. Without --write, a figure written otherwise, an
 // unknown key, or a tree whose figures the documents never mention fails; keys of a tree
-// not given are left alone. --write writes the given trees' figures in; --list prints them.
+// not given are left alone. --write writes the given trees' figures in; --list prints them
+// (the keys there are to mark).
 import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { spawnSync } from 'node:child_process';
@@ -107,7 +108,7 @@ const kEnd = '<!-- /figure -->';
 // Checks a text against the figures: each marked figure whose key has a measure, as it is
 // written and as it should be. A list runs to its end marker, a number as far as it goes.
 // Keys of a tree not given (no figure under their prefix) are left alone.
-export function review(text, figures) {
+function review(text, figures) {
   const prefixes = new Set([...figures.keys()].map((k) => k.split('/')[0]));
   const found = [];
   for (const m of text.matchAll(kMarker)) {
@@ -134,7 +135,7 @@ export function review(text, figures) {
 }
 
 // The text with every figure the review found written as it should be.
-export function rewrite(text, found) {
+function rewrite(text, found) {
   let out = '';
   let from = 0;
   for (const f of found.filter((f) => !f.error)) {
@@ -203,4 +204,4 @@ function main(args) {
   return failed ? 1 : 0;
 }
 
-if (import.meta.url === `file://${process.argv[1]}`) process.exitCode = main(process.argv.slice(2));
+process.exitCode = main(process.argv.slice(2));
