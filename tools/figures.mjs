@@ -34,7 +34,8 @@ function testsOf(ctest, tree) {
   const { tests } = JSON.parse(run(ctest, ['--show-only=json-v1', '--test-dir', tree]));
   return tests.map(({ name, command = [] }) => ({
     name, command,
-    defs: Object.fromEntries(command.map((a) => /^-D(\w+)=(.*)$/s.exec(a)).filter(Boolean).map((m) => [m[1], m[2]])),
+    defs: Object.fromEntries(command.map((a) => /^-D(\w+)=(.*)$/s.exec(a)).filter(Boolean)
+      .map((m) => [m[1], m[2]])),
   }));
 }
 
@@ -146,7 +147,8 @@ function rewrite(text, found) {
 }
 
 function documents() {
-  return ['README.md', ...readdirSync(path.join(root, 'docs')).filter((f) => f.endsWith('.md')).map((f) => `docs/${f}`)];
+  const docs = readdirSync(path.join(root, 'docs')).filter((f) => f.endsWith('.md'));
+  return ['README.md', ...docs.map((f) => `docs/${f}`)];
 }
 
 function main(args) {
