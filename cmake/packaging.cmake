@@ -1,12 +1,14 @@
 # What a user installs: the Linux program as a Debian package with its menu entry,
-# icon and software-centre description, the Windows program as a zip (both by CPack), and
-# the page as the web zip (package_web.cmake). Every file takes the version from
+# icon and software-centre description, the Windows program as a zip (both by CPack) and
+# as an installer (package_msi.cmake), and the page as the web zip (package_web.cmake). Every file takes the version from
 # project(), and the release date from packaging/changelog.in.
 set(CALLFORMS_MAINTAINER "The callforms authors <callforms@example.org>"
     CACHE STRING "The Debian package's maintainer")
 # No home on the web yet: reserved example names until there is one.
 set(CALLFORMS_APPSTREAM_ID org.example.callforms)
 set(CALLFORMS_SCREENSHOT_URL https://example.org/callforms/gtk-main.png)
+# The help link of the installer's entry in Windows' Apps.
+set(CALLFORMS_HELP_URL https://example.org/callforms/)
 set(CALLFORMS_DIST_DIR ${PROJECT_SOURCE_DIR}/dist CACHE PATH "Where packages are written")
 if(EMSCRIPTEN)
   include(${PROJECT_SOURCE_DIR}/cmake/package_web.cmake)
@@ -40,6 +42,7 @@ if(WIN32)
   set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-win64)
   # The four files at the zip's top, as a user unpacks them into a folder of choice.
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+  include(${PROJECT_SOURCE_DIR}/cmake/package_msi.cmake)
 else()
   include(GNUInstallDirs)
   find_program(CALLFORMS_ICOTOOL icotool REQUIRED)
