@@ -22,7 +22,6 @@ set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VENDOR "The callforms authors")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "shows the results of fourteen ways to call a C++ function")
 set(CPACK_OUTPUT_FILE_PREFIX ${CALLFORMS_DIST_DIR})
-set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
@@ -34,6 +33,8 @@ if(WIN32)
   # with every copy.
   configure_file(${packaging}/THIRD-PARTY-NOTICES.txt ${staged}/THIRD-PARTY-NOTICES.txt @ONLY
                  NEWLINE_STYLE CRLF)
+  # Linked stripped already: stripping again would only restamp it, and the installer's
+  # copy is to be the zip's byte for byte.
   install(TARGETS callforms RUNTIME DESTINATION .)
   install(FILES ${staged}/README.txt ${staged}/LICENSE.txt ${staged}/THIRD-PARTY-NOTICES.txt
           DESTINATION .)
@@ -88,6 +89,7 @@ else()
           DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
   set(CPACK_GENERATOR DEB)
+  set(CPACK_STRIP_FILES ON)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CALLFORMS_MAINTAINER})
   set(CPACK_DEBIAN_PACKAGE_SECTION education)
