@@ -1,12 +1,14 @@
 """msi_case.py STEP --state DIR --wine-run SCRIPT --msi MSI [--next MSI] [--zip ZIP]
-[--icon ICO]: one step of the installer's case, in a Wine prefix of its own that the
+[--icon ICO] [--version X.Y.Z]: one step of the installer's case, in a Wine prefix of its own that the
 steps share (wine-run.sh keeps it, with its Xvfb, in DIR).
 
   setup      a fresh prefix, and a list of what its drive holds before any install
-  install    MSI installs silently: the program, beside the zip's licences, and its shortcut
-  entry      its uninstall entry, as Windows' Apps reads it
-  upgrade    NEXT (a newer version) replaces it, leaving one entry; MSI then is refused
-  uninstall  NEXT removes it silently, leaving nothing of ours
+  install    MSI installs silently, per machine: the program, beside the zip's licences,
+             and its shortcut
+  entry      its uninstall entry, as Windows' Apps reads it, of VERSION
+  upgrade    NEXT (a newer version) replaces it, leaving one entry; MSI then is refused,
+             with its message on screen
+  uninstall  the product removed silently, as Apps removes it, leaving nothing of ours
   teardown   the prefix's server and Xvfb stopped
 """
 
@@ -18,6 +20,7 @@ import shutil
 import struct
 import subprocess
 import sys
+import time
 import zipfile
 
 UNINSTALL = r"HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\Uninstall"
@@ -52,15 +55,44 @@ class Prefix:
         assert drive == "C:", path
         return os.path.join(self.drive, rest)
 
-    def msiexec(self, action, msi, log):
-        """msiexec /i or /x, silent, with a full log; its exit code as Unix keeps it (the
-        low byte: 1603, a failed install, is 67)."""
+    def msiexec(self, action, package, log):
+        """msiexec /i or /x of a package file or a product code, silent, with a full log;
+        its exit code as Unix keeps it (the low byte: 1603, a failed install, is 67)."""
         log_path = os.path.join(self.state, log)
-        run = self.wine("msiexec", action, dos(msi), "/qn", "/l*v", dos(log_path))
+        target = dos(package) if os.path.isfile(package) else package
+        run = self.wine("msiexec", action, target, "/qn", "/l*v", dos(log_path))
         if not os.path.exists(log_path):
             return run.returncode, ""
         with open(log_path, encoding="latin-1") as f:
             return run.returncode, f.read()
+
+    def refusal(self, msi):
+        """msiexec /i MSI with its full UI: the text of the box it shows (None without
+        one), which is then dismissed, and the exit code."""
+        # Wine traces the text of every box it opens; it titles this one "Install Failed".
+        env = dict(os.environ, WINEDEBUG="-all,+msgbox")
+        run = subprocess.Popen([self.wine_run, self.state, "msiexec", "/i", dos(msi)],
+                               stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.PIPE, text=True, errors="replace", env=env)
+        with open(os.path.join(self.state, "display")) as f:
+            display = dict(os.environ, DISPLAY=":" + f.read().strip())
+        # Return, until the box takes it: one sent as it opens may come before it listens.
+        shown = False
+        deadline = time.monotonic() + 60
+        while run.poll() is None and time.monotonic() < deadline:
+            box = subprocess.run(["xdotool", "search", "--onlyvisible", "--limit", "1", "--name",
+                                  "^Install Failed$"], capture_output=True, text=True,
+                                 env=display).stdout.split()
+            if box:
+                shown = True
+                subprocess.run(["xdotool", "windowfocus", "--sync", box[0], "key", "Return"],
+                               env=display, capture_output=True)
+            time.sleep(0.2)
+        if run.poll() is None:
+            run.kill()
+        err = run.communicate()[1]
+        text = re.findall(r'trace:msgbox:MSGBOX_OnInit L"(.*)"', err)
+        return (text[0] if shown and text else None), run.returncode
 
     def registry(self):
         """The whole registry, as regedit exports it."""
@@ -160,6 +192,10 @@ def install(prefix, args):
     if code != 0:
         fail(f"msiexec /i {os.path.basename(args.msi)} /qn exits with {code}")
         return
+    # Per machine: Windows Installer says so in the log, and only then is the install
+    # everyone's, under HKEY_LOCAL_MACHINE.
+    if not re.search(r"^Property\(S\): ALLUSERS = 1\s*$", log, re.M):
+        fail("the package does not install per machine (ALLUSERS is not 1)")
     folder = prefix.unix(INSTALLED)
     found = sorted(os.listdir(folder)) if os.path.isdir(folder) else []
     if found != FILES:
@@ -201,7 +237,7 @@ def entry(prefix, args):
         fail(f"the entry {code} is not the package's product")
     expected = {
         "DisplayName": "callforms",
-        "DisplayVersion": msi_property(args.msi, "ProductVersion"),
+        "DisplayVersion": args.version,
         "Publisher": "The callforms authors",
         "UninstallString": f"MsiExec.exe /X{code}",
     }
@@ -238,21 +274,23 @@ def upgrade(prefix, args):
     if found not in (new_version, new_version + ".0"):
         fail(f"after the upgrade the installed exe is version {found}, not {new_version}")
 
-    # The older package is refused, with its message, and changes nothing.
-    code, _ = prefix.msiexec("/i", args.msi, "downgrade.log")
+    # The older package, opened as a user opens it, is refused with a box that says why,
+    # and changes nothing.
+    text, code = prefix.refusal(args.msi)
     if code == 0:
         fail(f"{os.path.basename(args.msi)} installs over {new_version}")
+    expected = ("A newer version of callforms is already installed. To install this older "
+                "one, remove the newer one first.")
+    if text != expected:
+        fail(f"the refusal of an older version says {text!r}, not {expected!r}")
     one_entry_of(new_version, "after the downgrade")
-    refusal = [r["Description"] for r in msi_table(args.msi, "LaunchCondition")
-               if r["Condition"] == "NOT WIX_DOWNGRADE_DETECTED"]
-    if not refusal or "newer version of callforms is already installed" not in refusal[0]:
-        fail(f"the refusal of a downgrade says {refusal}")
 
 
 def uninstall(prefix, args):
-    code, _ = prefix.msiexec("/x", args.next, "uninstall.log")
+    product = msi_property(args.next, "ProductCode")
+    code, _ = prefix.msiexec("/x", product, "uninstall.log")
     if code != 0:
-        fail(f"msiexec /x {os.path.basename(args.next)} /qn exits with {code}")
+        fail(f"msiexec /x {product} /qn exits with {code}")
     # Windows Installer keeps its own folder, empty once nothing is installed.
     with open(os.path.join(prefix.state, "before.files")) as f:
         before = set(f.read().splitlines())
@@ -265,7 +303,9 @@ def uninstall(prefix, args):
     # components, as they are or packed.
     codes = {msi_property(m, p) for m in (args.msi, args.next)
              for p in ("ProductCode", "UpgradeCode")}
-    codes |= {r["ComponentId"] for m in (args.msi, args.next) for r in msi_table(m, "Component")}
+    # A component without an id is never registered: there is no key of it to look for.
+    codes |= {r["ComponentId"] for m in (args.msi, args.next) for r in msi_table(m, "Component")
+              if r["ComponentId"]}
     names = ["callforms"] + [c.strip("{}") for c in codes] + [packed(c) for c in codes]
     registry = prefix.registry().lower()
     for name in names:
@@ -284,6 +324,7 @@ def main():
     parser.add_argument("--next")
     parser.add_argument("--zip")
     parser.add_argument("--icon")
+    parser.add_argument("--version")
     args = parser.parse_args()
     prefix = Prefix(args.state, args.wine_run)
     for name in ("msi", "next", "zip"):
