@@ -9,7 +9,7 @@ steps share (wine-run.sh keeps it, with its Xvfb, in DIR).
   upgrade    NEXT (a newer version) replaces it, leaving one entry; MSI then is refused,
              with its message on screen
   uninstall  the product removed silently, as Apps removes it, leaving nothing of ours
-  teardown   the prefix's server and Xvfb stopped
+  teardown   the prefix's server and Xvfb stopped, and the prefix removed
 """
 
 import argparse
@@ -340,8 +340,13 @@ def main():
             f.write("\n".join(sorted(prefix.snapshot())) + "\n")
     elif args.step == "teardown":
         env = dict(os.environ, WINEPREFIX=os.path.join(args.state, "prefix"))
-        subprocess.run(["wineserver", "-k"], env=env, stderr=subprocess.DEVNULL)
+        for flag in ("-k", "-w"):
+            subprocess.run(["wineserver", flag], env=env, stderr=subprocess.DEVNULL)
         subprocess.run([args.wine_run, args.state, "--teardown"])
+        # 700 MB that the next run makes afresh anyway; the logs stay.
+        shutil.rmtree(os.path.join(args.state, "prefix"), ignore_errors=True)
+        if os.path.exists(os.path.join(args.state, "prefix.ready")):
+            os.remove(os.path.join(args.state, "prefix.ready"))
     else:
         steps = {"install": install, "entry": entry, "upgrade": upgrade, "uninstall": uninstall}
         steps[args.step](prefix, args)
