@@ -87,12 +87,15 @@ test-fuzz:
 
 # The packages as a user gets them, checked from outside. The installer's case also runs
 # the Win32 driver on the installed program, and upgrades it to the same tree built one
-# patch version up (in build/windows-next).
+# patch version up (in build/windows-next), whose installer is built twice: the second
+# build goes over the first.
 test-package: package
 	@$(ENSURE) $(PACKAGE_TEST_PKGS) $(WIN_PKGS)
 	cmake --build --preset windows -j $(JOBS) --target callforms_e2e
 	@cmake --preset windows -B build/windows-next -DCALLFORMS_DIST_DIR=$(CURDIR)/build/windows-next/dist \
 	  -DCMAKE_PROJECT_callforms_INCLUDE=$(CURDIR)/tests/package/raise_patch.cmake >/dev/null
+	cmake --build build/windows-next -j $(JOBS) --target callforms_msi
+	rm -rf build/windows-next/rebuilt && mv build/windows-next/dist build/windows-next/rebuilt
 	cmake --build build/windows-next -j $(JOBS) --target callforms_msi
 	ctest --preset package -j $(JOBS)
 

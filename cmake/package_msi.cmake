@@ -3,6 +3,15 @@
 # (callforms_msi), built by `make package`; the Windows build needs no wixl otherwise.
 find_program(CALLFORMS_WIXL wixl)
 
+# callforms' upgrade code, for good: every version carries this one, or a newer package no
+# longer finds the older one to replace.
+set(CALLFORMS_MSI_UPGRADE_CODE B256F925-1069-45C3-A584-B1D70F2363FE)
+# The product code follows from the version: a rebuild of one version is the same product,
+# so it never installs beside itself; each new version is a new product, which the major
+# upgrade replaces.
+string(UUID _msi_product NAMESPACE ${CALLFORMS_MSI_UPGRADE_CODE} NAME ${PROJECT_VERSION}
+       TYPE SHA1 UPPER)
+
 set(_msi ${CALLFORMS_DIST_DIR}/${PROJECT_NAME}-${PROJECT_VERSION}-win64.msi)
 set(_msi_folder ${CMAKE_BINARY_DIR}/packaging/msi)
 set(_msi_source ${PROJECT_SOURCE_DIR}/packaging/callforms.wxs)
@@ -16,7 +25,8 @@ if(CALLFORMS_WIXL)
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CALLFORMS_DIST_DIR}
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${_msi_files} ${_msi_folder}
     COMMAND ${CALLFORMS_WIXL} --arch x64 --output ${_msi}
-            --define Version=${PROJECT_VERSION} --define Exe=callforms.exe
+            --define Version=${PROJECT_VERSION} --define ProductCode=${_msi_product}
+            --define UpgradeCode=${CALLFORMS_MSI_UPGRADE_CODE} --define Exe=callforms.exe
             --define Icon=mainicon.ico --define Licence=LICENSE.txt
             --define Notices=THIRD-PARTY-NOTICES.txt --define HelpLink=${CALLFORMS_HELP_URL}
             ${_msi_source}

@@ -1,13 +1,13 @@
-"""msi_case.py STEP --state DIR --wine-run SCRIPT --msi MSI [--next MSI] [--zip ZIP]
-[--icon ICO] [--version X.Y.Z]: one step of the installer's case, in a Wine prefix of its own that the
+"""msi_case.py STEP --state DIR --wine-run SCRIPT --msi MSI [--next MSI] [--rebuilt MSI]
+[--zip ZIP] [--icon ICO] [--version X.Y.Z]: one step of the installer's case, in a Wine prefix of its own that the
 steps share (wine-run.sh keeps it, with its Xvfb, in DIR).
 
   setup      a fresh prefix, and a list of what its drive holds before any install
   install    MSI installs silently, per machine: the program, beside the zip's licences,
              and its shortcut
   entry      its uninstall entry, as Windows' Apps reads it, of VERSION
-  upgrade    NEXT (a newer version) replaces it, leaving one entry; MSI then is refused,
-             with its message on screen
+  upgrade    NEXT (a newer version) replaces it, leaving one entry, and so does REBUILT (NEXT
+             built again); MSI then is refused, with its message on screen
   uninstall  the product removed silently, as Apps removes it, leaving nothing of ours
   teardown   the prefix's server and Xvfb stopped, and the prefix removed
 """
@@ -268,6 +268,11 @@ def upgrade(prefix, args):
             fail(f"{when}, the entries of ours are of versions {versions}, not {version} alone")
 
     one_entry_of(new_version, "after the upgrade")
+    # A rebuild of the installed version is the same product: Windows refuses it (1638,
+    # "another version of this product is already installed") and Wine takes it as a
+    # reinstall, but neither adds an entry.
+    prefix.msiexec("/i", args.rebuilt, "rebuilt.log")
+    one_entry_of(new_version, "after a rebuild of it")
     exe = os.path.join(prefix.unix(INSTALLED), "callforms.exe")
     found = subprocess.run([sys.executable, os.path.join(HERE, "exe_version.py"), exe],
                            capture_output=True, text=True).stdout.strip()
@@ -322,12 +327,13 @@ def main():
     parser.add_argument("--wine-run", required=True)
     parser.add_argument("--msi")
     parser.add_argument("--next")
+    parser.add_argument("--rebuilt")
     parser.add_argument("--zip")
     parser.add_argument("--icon")
     parser.add_argument("--version")
     args = parser.parse_args()
     prefix = Prefix(args.state, args.wine_run)
-    for name in ("msi", "next", "zip"):
+    for name in ("msi", "next", "rebuilt", "zip"):
         path = getattr(args, name)
         if path is not None and not os.path.isfile(path):
             sys.exit(f"no {path}: run make test-package, which builds it")
