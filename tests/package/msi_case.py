@@ -1,6 +1,6 @@
 """msi_case.py STEP --state DIR --wine-run SCRIPT --msi MSI [--next MSI] [--rebuilt MSI]
-[--zip ZIP] [--icon ICO] [--version X.Y.Z]: one step of the installer's case, in a Wine prefix of its own that the
-steps share (wine-run.sh keeps it, with its Xvfb, in DIR).
+[--zip ZIP] [--icon ICO] [--version X.Y.Z]: one step of the installer's case, in a Wine
+prefix of its own that the steps share (wine-run.sh keeps it, with its Xvfb, in DIR).
 
   setup      a fresh prefix, and a list of what its drive holds before any install
   install    MSI installs silently, per machine: the program, beside the zip's licences,
