@@ -92,7 +92,8 @@ test-fuzz:
 test-package: package
 	@$(ENSURE) $(PACKAGE_TEST_PKGS) $(WIN_PKGS)
 	cmake --build --preset windows -j $(JOBS) --target callforms_e2e
-	@cmake --preset windows -B build/windows-next -DCALLFORMS_DIST_DIR=$(CURDIR)/build/windows-next/dist \
+	@cmake --preset windows -B build/windows-next \
+	  -DCALLFORMS_DIST_DIR=$(CURDIR)/build/windows-next/dist \
 	  -DCMAKE_PROJECT_callforms_INCLUDE=$(CURDIR)/tests/package/raise_patch.cmake >/dev/null
 	cmake --build build/windows-next -j $(JOBS) --target callforms_msi
 	rm -rf build/windows-next/rebuilt && mv build/windows-next/dist build/windows-next/rebuilt
