@@ -134,6 +134,16 @@ class Prefix:
         return found
 
 
+def stop_server(state):
+    """The prefix's wineserver ended, and gone: one still ending would serve a new prefix
+    that happens to get the old one's inode, and so its socket."""
+    prefix = os.path.join(state, "prefix")
+    if os.path.isdir(prefix):
+        env = dict(os.environ, WINEPREFIX=prefix)
+        for flag in ("-k", "-w"):
+            subprocess.run(["wineserver", flag], env=env, stderr=subprocess.DEVNULL)
+
+
 def dos(path):
     return "Z:" + os.path.abspath(path).replace("/", "\\")
 
@@ -339,15 +349,14 @@ def main():
             sys.exit(f"no {path}: run make test-package, which builds it")
 
     if args.step == "setup":
+        stop_server(args.state)
         shutil.rmtree(args.state, ignore_errors=True)
         if subprocess.run([args.wine_run, args.state, "--setup"]).returncode != 0:
             sys.exit("FAIL: no prefix")
         with open(os.path.join(args.state, "before.files"), "w") as f:
             f.write("\n".join(sorted(prefix.snapshot())) + "\n")
     elif args.step == "teardown":
-        env = dict(os.environ, WINEPREFIX=os.path.join(args.state, "prefix"))
-        for flag in ("-k", "-w"):
-            subprocess.run(["wineserver", flag], env=env, stderr=subprocess.DEVNULL)
+        stop_server(args.state)
         subprocess.run([args.wine_run, args.state, "--teardown"])
         # 700 MB that the next run makes afresh anyway; the logs stay.
         shutil.rmtree(os.path.join(args.state, "prefix"), ignore_errors=True)
