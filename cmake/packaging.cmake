@@ -1,7 +1,8 @@
 # What a user installs: the Linux program as a Debian package with its menu entry,
 # icon and software-centre description, the Windows program as a zip (both by CPack) and
-# as an installer (package_msi.cmake), and the page as the web zip (package_web.cmake). Every file takes the version from
-# project(), and the release date from packaging/changelog.in.
+# as an installer (package_msi.cmake), and the page as the web zip (package_web.cmake).
+# Every file takes the version from project(), and the release date from
+# packaging/changelog.in.
 set(CALLFORMS_MAINTAINER "The callforms authors <callforms@example.org>"
     CACHE STRING "The Debian package's maintainer")
 # No home on the web yet: reserved example names until there is one.
