@@ -1,4 +1,4 @@
-# The web zip, dist/callforms-<version>-web.zip: the program's bundle folder with
+# The web zip, dist/<project>-<version>-web.zip: the program's bundle folder with
 # index.html at its root, as a user unpacks it into any folder a web server serves. A
 # target of its own (no CPack), built by `make package`.
 
@@ -8,24 +8,25 @@
 # downloads (and what web_bundle_size weighs); a file added here may come from anywhere.
 set(CALLFORMS_WEB_ZIP_FILES)
 foreach(file IN LISTS CALLFORMS_WEB_BUNDLE_FILES)
-  list(APPEND CALLFORMS_WEB_ZIP_FILES ${PROJECT_BINARY_DIR}/callforms/${file})
+  list(APPEND CALLFORMS_WEB_ZIP_FILES ${CALLFORMS_WEB_BUNDLE}/${file})
 endforeach()
-# Its README says how to serve the page, quoting the local server's headers.
+# Its README says how to serve the page, quoting the policy's headers.
 set(_web_readme ${PROJECT_BINARY_DIR}/packaging/web-readme/README.txt)
+set(_web_policy ${PROJECT_SOURCE_DIR}/cmake/web_policy.json)
 add_custom_command(
   OUTPUT ${_web_readme}
-  COMMAND ${CMAKE_COMMAND} -DNODE=${CALLFORMS_NODE} -DSERVER=${PROJECT_SOURCE_DIR}/tools/serve-web.mjs
+  COMMAND ${CMAKE_COMMAND} -DPOLICY=${_web_policy}
           -DTEMPLATE=${PROJECT_SOURCE_DIR}/packaging/README-web.txt.in
           -DPROJECT_VERSION=${PROJECT_VERSION} -DOUTPUT=${_web_readme}
           -P ${PROJECT_SOURCE_DIR}/cmake/web_zip_readme.cmake
-  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/README-web.txt.in ${PROJECT_SOURCE_DIR}/tools/serve-web.mjs
+  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/README-web.txt.in ${_web_policy}
           ${PROJECT_SOURCE_DIR}/cmake/web_zip_readme.cmake
   COMMENT "Writing the web zip's README"
   VERBATIM)
 list(APPEND CALLFORMS_WEB_ZIP_FILES ${_web_readme} ${PROJECT_SOURCE_DIR}/LICENSE
      ${PROJECT_SOURCE_DIR}/packaging/THIRD-PARTY-NOTICES.txt)
 
-set(_web_zip ${CALLFORMS_DIST_DIR}/callforms-${PROJECT_VERSION}-web.zip)
+set(_web_zip ${CALLFORMS_DIST_DIR}/${PROJECT_NAME}-${PROJECT_VERSION}-web.zip)
 set(_web_zip_folder ${PROJECT_BINARY_DIR}/packaging/web)
 set(_web_zip_names)
 foreach(file IN LISTS CALLFORMS_WEB_ZIP_FILES)

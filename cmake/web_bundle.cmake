@@ -1,10 +1,11 @@
 # The page's bundle as web_bundle.json has it, for the build and the package checks: the
+# program's name, which its files take in place of @PROGRAM@ (CALLFORMS_WEB_PROGRAM), the
 # files of the folder (CALLFORMS_WEB_BUNDLE_FILES), the engines the loader chooses from
 # (CALLFORMS_WEB_ENGINES), and for each engine the files a browser that runs it fetches
-# (CALLFORMS_WEB_PAGE_FILES_<engine>: all but the other engines' callforms-<engine>.*) and
+# (CALLFORMS_WEB_PAGE_FILES_<engine>: all but the other engines' <program>-<engine>.*) and
 # the most they may add up to, each gzipped as a server sends it
-# (CALLFORMS_WEB_PAGE_LIMIT_<engine>, in bytes). The bench reads the same file, so all of
-# it lives there alone.
+# (CALLFORMS_WEB_PAGE_LIMIT_<engine>, in bytes). The scripts read the same file
+# (tools/web_bundle.mjs), so all of it lives there alone.
 set(_bundle_json ${CMAKE_CURRENT_LIST_DIR}/web_bundle.json)
 file(READ ${_bundle_json} _bundle)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_bundle_json})
@@ -21,13 +22,15 @@ function(_callforms_bundle_items out mode key)
   set(${out} ${items} PARENT_SCOPE)
 endfunction()
 
-_callforms_bundle_items(CALLFORMS_WEB_BUNDLE_FILES GET files)
+string(JSON CALLFORMS_WEB_PROGRAM GET "${_bundle}" program)
+_callforms_bundle_items(_files GET files)
+list(TRANSFORM _files REPLACE "@PROGRAM@" "${CALLFORMS_WEB_PROGRAM}" OUTPUT_VARIABLE CALLFORMS_WEB_BUNDLE_FILES)
 _callforms_bundle_items(CALLFORMS_WEB_ENGINES MEMBER engines)
 foreach(_engine IN LISTS CALLFORMS_WEB_ENGINES)
   string(JSON CALLFORMS_WEB_PAGE_LIMIT_${_engine} GET "${_bundle}" engines ${_engine} maxGzippedBytes)
   set(CALLFORMS_WEB_PAGE_FILES_${_engine})
   foreach(_file IN LISTS CALLFORMS_WEB_BUNDLE_FILES)
-    if(_file MATCHES "^callforms-([a-z]+)\\." AND NOT CMAKE_MATCH_1 STREQUAL _engine)
+    if(_file MATCHES "^${CALLFORMS_WEB_PROGRAM}-([a-z]+)\\." AND NOT CMAKE_MATCH_1 STREQUAL _engine)
       continue()
     endif()
     list(APPEND CALLFORMS_WEB_PAGE_FILES_${_engine} ${_file})

@@ -5,7 +5,7 @@
 # the ASYNCIFY build, whose exceptions go through JavaScript, as the two do not work
 # together in this emscripten. The flag changes every object, so each engine is a tree of
 # its own: this one builds jspi (and the unit suites, which need no suspension), and
-# cmake/web_asyncify.cmake configures a second tree of the same sources for asyncify.
+# cmake/web_bundles.cmake configures a second tree of the same sources for asyncify.
 set(CALLFORMS_WEB_ENGINE jspi CACHE STRING "The page's engine this tree builds: jspi or asyncify")
 set_property(CACHE CALLFORMS_WEB_ENGINE PROPERTY STRINGS jspi asyncify)
 if(CALLFORMS_WEB_ENGINE STREQUAL "jspi")

@@ -2,7 +2,7 @@
 # with the newer optimiser cuts the JSPI build's wasm by 1.4 % gzipped and the asyncify
 # build's by 1.4 % (docs/performance.md). It also drops the features section, which no
 # engine reads. binaryen comes from the npm registry, pinned by tools/wasm-opt's lock
-# file and installed into the jspi tree, whose path the asyncify tree is given.
+# file and installed into the first tree, whose path the ASYNCIFY tree is given.
 find_program(CALLFORMS_NODE node PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 if(NOT CALLFORMS_WASM_OPT)
   include(${PROJECT_SOURCE_DIR}/cmake/npm_ci.cmake)

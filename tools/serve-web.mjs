@@ -1,5 +1,6 @@
 #!/usr/bin/env node
-// Serves one web bundle folder on 127.0.0.1 under the page's content security policy.
+// Serves one web bundle folder on 127.0.0.1 under the page's content security policy,
+// with the headers that cmake/web_policy.json lists (which the web zip's README quotes).
 // Usage: node tools/serve-web.mjs <folder> [--port N] [--open]
 // Prints exactly one line, the URL, once it listens. Node's own modules only.
 //
@@ -10,24 +11,15 @@
 import { createServer, STATUS_CODES } from 'node:http';
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
-import { createHash } from 'node:crypto';
-import { constants, realpathSync } from 'node:fs';
+import { constants, readFileSync } from 'node:fs';
 import { open, readlink, realpath, stat } from 'node:fs/promises';
 import path from 'node:path';
-import { pathToFileURL } from 'node:url';
 import { promisify } from 'node:util';
 import zlib from 'node:zlib';
 
+// The headers every answer carries, Node's own error answers included. The policy's
 // default-src covers no navigation, framing or base URL, hence the three after it.
-export const CSP = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; " +
-                   "frame-ancestors 'none'; base-uri 'none'; form-action 'none'";
-
-// The headers every answer carries, Node's own error answers included.
-export const POLICY_HEADERS = Object.freeze({
-  'Content-Security-Policy': CSP,
-  'X-Content-Type-Options': 'nosniff',
-  'Cache-Control': 'no-cache',
-});
+const POLICY_HEADERS = JSON.parse(readFileSync(new URL('../cmake/web_policy.json', import.meta.url), 'utf8')).headers;
 
 const MIME = {
   '.html': 'text/html; charset=utf-8',
@@ -49,16 +41,17 @@ const COMPRESSIBLE = new Set(['.html', '.js', '.mjs', '.css', '.wasm', '.ico', '
 const kCompressLimit = 1024 * 1024;
 const kChunk = 64 * 1024;
 
-// Brotli at quality 5 is near gzip's speed and still smaller; 11 would take half a second
-// for the wasm. Precompressed siblings may hold that slow, small form.
+// Each file is compressed as it is sent, as a server's on-the-fly gzip does: neither a
+// bundle nor the web zip holds compressed copies, and the wasm takes milliseconds, which
+// a local server need not keep. Brotli at quality 5 is near gzip's speed and still
+// smaller; 11 would take half a second for the wasm. On equal weights the first is sent.
 const ENCODINGS = {
   br: {
-    suffix: '.br',
     compress: promisify(zlib.brotliCompress),
     options: (size) => ({ params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 5,
                                     [zlib.constants.BROTLI_PARAM_SIZE_HINT]: size } }),
   },
-  gzip: { suffix: '.gz', compress: promisify(zlib.gzip), options: () => ({}) },
+  gzip: { compress: promisify(zlib.gzip), options: () => ({}) },
 };
 
 function usage(message) {
@@ -193,65 +186,31 @@ async function readExactly(handle, size) {
   return Buffer.concat(parts, size);
 }
 
-// The encodings the request accepts, the preferred first; a q of 0 refuses one.
-function acceptedEncodings(header) {
+// The encoding to send by the request's weights (RFC 9110, 12.5.3), or null: the heaviest
+// of ours above 0, where "*" weighs those the request does not name; none when it names
+// identity heavier. A member with a malformed weight counts as not named.
+function chosenEncoding(header) {
   const weights = new Map();
   for (const part of (header ?? '').toLowerCase().split(',')) {
     const [name, ...params] = part.split(';').map((s) => s.trim());
-    if (name === '') continue;
-    const q = params.find((p) => p.startsWith('q='));
-    const weight = q === undefined ? 1 : Number(q.slice(2));
-    weights.set(name, Number.isFinite(weight) ? weight : 0);
+    const q = params.find((p) => p.startsWith('q='))?.slice(2) ?? '1';
+    if (name !== '' && /^(0(\.\d{0,3})?|1(\.0{0,3})?)$/.test(q)) weights.set(name, Number(q));
   }
-  return Object.keys(ENCODINGS).filter((e) => (weights.get(e) ?? weights.get('*') ?? 0) > 0);
+  const weight = (name) => weights.get(name) ?? weights.get('*') ?? 0;
+  const best = Object.keys(ENCODINGS).reduce((a, b) => (weight(b) > weight(a) ? b : a));
+  return weight(best) > 0 && !(weights.get('identity') > weight(best)) ? best : null;
 }
 
-// The compressed forms of recently sent files, by their content, so that a reload
-// compresses nothing again. Time stamps would not do: two writes in one clock tick leave
-// the same ones. The oldest go first beyond the bound.
-const kCacheBytes = 16 * 1024 * 1024;
-const compressed = new Map();
-let compressedBytes = 0;
-
-function remember(key, buffer) {
-  compressed.set(key, buffer);
-  compressedBytes += buffer.length;
-  for (const [oldKey, old] of compressed) {
-    if (compressedBytes <= kCacheBytes) break;
-    compressed.delete(oldKey);
-    compressedBytes -= old.length;
-  }
-}
-
-// A precompressed sibling, opened under the same rule, if it is at least as new as the file.
-async function openSibling(root, found, encoding) {
-  const sibling = await openInside(root, found.real + ENCODINGS[encoding].suffix);
-  if (sibling === null || sibling.info.mtimeNs >= found.info.mtimeNs) return sibling;
-  await sibling.handle.close();
-  return null;
-}
-
-// What to send for a found file: an encoding and either a buffer or a descriptor and its
+// What to send for a found file: an encoding and either a buffer or its descriptor and
 // length. Compressed forms are used only when they are smaller.
-async function chooseBody(root, found, ext, acceptEncoding) {
+async function chooseBody(found, ext, acceptEncoding) {
   const size = Number(found.info.size);
   const plain = { encoding: null, handle: found.handle, size };
-  if (!COMPRESSIBLE.has(ext)) return plain;
-  const accepted = acceptedEncodings(acceptEncoding);
-  for (const encoding of accepted) {
-    const sibling = await openSibling(root, found, encoding);
-    if (sibling !== null) return { encoding, handle: sibling.handle, size: Number(sibling.info.size), owned: true };
-  }
-  const [encoding] = accepted;
-  if (encoding === undefined || size === 0 || size > kCompressLimit) return plain;
+  const encoding = COMPRESSIBLE.has(ext) ? chosenEncoding(acceptEncoding) : null;
+  if (encoding === null || size === 0 || size > kCompressLimit) return plain;
   const raw = await readExactly(found.handle, size);
-  const key = `${encoding}:${createHash('sha256').update(raw).digest('base64')}`;
-  const cached = compressed.get(key);
-  if (cached !== undefined) return { encoding, buffer: cached };
   const packed = await ENCODINGS[encoding].compress(raw, ENCODINGS[encoding].options(size));
-  if (packed.length >= size) return { encoding: null, buffer: raw };
-  remember(key, packed);
-  return { encoding, buffer: packed };
+  return packed.length < size ? { encoding, buffer: packed } : { encoding: null, buffer: raw };
 }
 
 function setPolicy(res) {
@@ -286,10 +245,9 @@ async function handle(root, port, req, res, signal) {
     sendStatus(res, 404);
     return;
   }
-  let body = null;
   try {
     const ext = path.extname(found.real).toLowerCase();
-    body = await chooseBody(root, found, ext, req.headers['accept-encoding']);
+    const body = await chooseBody(found, ext, req.headers['accept-encoding']);
     const headers = { 'Content-Type': MIME[ext] ?? 'application/octet-stream' };
     if (COMPRESSIBLE.has(ext)) headers.Vary = 'Accept-Encoding';
     if (body.encoding !== null) headers['Content-Encoding'] = body.encoding;
@@ -303,7 +261,6 @@ async function handle(root, port, req, res, signal) {
       await send(res, chunksOf(body.handle, body.size), signal);
     }
   } finally {
-    if (body?.owned) await body.handle.close();
     await found.handle.close();
   }
 }
@@ -386,7 +343,4 @@ async function main() {
   process.on('SIGTERM', stop);
 }
 
-// Run as a program only, so that the tests can import the policy from here.
-if (process.argv[1] !== undefined && import.meta.url === pathToFileURL(realpathSync(process.argv[1])).href) {
-  main();
-}
+main();

@@ -9,16 +9,19 @@ import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
+import { bundle } from '../../tools/web_bundle.mjs';
+
+// The bundle as the bench weighs it, from the one list the build makes it by.
+export { bundle };
+
 const here = path.dirname(fileURLToPath(import.meta.url));
-// The bundle's files, from the one list the build makes it by.
-export const bundle = JSON.parse(readFileSync(path.join(here, '..', '..', 'cmake', 'web_bundle.json'), 'utf8'));
 // The program's loader and each engine's glue and wasm, which the bare page does without.
-const programFile = /callforms(-\w+)?\.(js|wasm)/;
+const programFile = new RegExp(`${bundle.program}(-\\w+)?\\.(js|wasm)`);
 // The page's own files the bare page keeps: all but index.html and the program's.
 const kept = bundle.files.filter((f) => f !== 'index.html' && !new RegExp(`^${programFile.source}$`).test(f));
 // The program's loader is async (the wasm compiles while the page is laid out); the bare
 // script needs the parsed document, as a plain page's script does, so it is deferred.
-const loader = /<script src="callforms\.js"( async| defer)*><\/script>/;
+const loader = new RegExp(`<script src="${bundle.program}\\.js"( async| defer)*></script>`);
 
 export function makeBareBundle(program, data, output) {
   let page = readFileSync(path.join(program, 'index.html'), 'utf8');

@@ -10,36 +10,24 @@
 // loader swapped.
 //
 // The times are read in the page, on its own clock (performance.now(), from the start of
-// the navigation): no round trip to the driver is in them. The size is of the bundle's
-// files in the web zip if one is given, else of every file in the bundle folder, added up
-// for each engine's page: its own build and the files both share. --engine asyncify has the page
-// run the ASYNCIFY build, as a browser without JSPI does.
-import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+// the navigation): no round trip to the driver is in them. The size is of the files that
+// web_bundle.json lists, each once, from the web zip if one is given, else from the bundle
+// folder, added up for each engine's page: its own build and the files both share (weigh.mjs).
+// --engine asyncify has the page run the ASYNCIFY build, as a browser without JSPI does.
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { parseArgs } from 'node:util';
-import { gzipSync } from 'node:zlib';
 
 import { launch } from '../../tools/browser/launch.mjs';
 import { bundle, makeBareBundle } from './bare_bundle.mjs';
-import { zipEntries } from './zip_entries.mjs';
+import { benchOptions } from './options.mjs';
 import { serve } from '../../tools/browser/serve.mjs';
+import { pageWeights, weighBundle } from './weigh.mjs';
 
-const { values } = parseArgs({
-  options: {
-    program: { type: 'string' },
-    data: { type: 'string' },
-    bare: { type: 'string' },
-    rounds: { type: 'string', default: '15' },
-    browser: { type: 'string', default: 'chromium' },
-    json: { type: 'string' },
-    zip: { type: 'string' },
-    engine: { type: 'string' },
-  },
-});
-if (!values.program) throw new Error('--program <bundle folder> is needed');
-if (!values.bare && !values.data) throw new Error('--data <bare_data.js> is needed to make the bare page');
-const rounds = Math.max(15, Number(values.rounds));
+const values = benchOptions(process.argv.slice(2));
+const { rounds } = values;
+// Weighed first: a bundle that lacks a file fails before the rounds are run.
+const files = weighBundle(bundle, { folder: values.program, zip: values.zip });
 const kDeadline = 30000;
 const kEnters = 4;  // Enter to the next box, this many times a round
 
@@ -85,15 +73,16 @@ async function measure(browser, url) {
                                 'three buttons and a waiting loop');
     const buttons = marks.buttons;
     // Where the navigation's time went: the document parsed, the last file in, the loop up.
-    const phases = await page.evaluate(() => {
+    const phases = await page.evaluate((program) => {
       const nav = performance.getEntriesByType('navigation')[0];
       const end = (pattern) => performance.getEntriesByType('resource')
         .filter((r) => pattern.test(new URL(r.name).pathname)).map((r) => r.responseEnd)[0] ?? null;
       return {
-        parsed: nav.domContentLoadedEventEnd, script: end(/\/(callforms|bare)\.js$/), glue: end(/\/callforms-\w+\.js$/),
+        parsed: nav.domContentLoadedEventEnd, script: end(new RegExp(`/(${program}|bare)\\.js$`)),
+        glue: end(new RegExp(`/${program}-\\w+\\.js$`)),
         wasm: end(/\.wasm$/), idle: window.__bench.idle, engine: document.documentElement.dataset.engine ?? null,
       };
-    });
+    }, bundle.program);
     await page.click('section.form [data-name="Button1"]');
     marks = await waitMarks(page, () => window.__bench.boxes.length === 1, 'box after the click');
     const click = marks.boxes[0] - marks.clicks[0];
@@ -116,24 +105,7 @@ function median(list) {
   return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2;
 }
 
-// Every file gzipped alone at level 9, as a server would send it.
-function gzippedSizes(folder, zip) {
-  const files = [];
-  const add = (file, bytes) => files.push({ file, raw: bytes.length, gzip: gzipSync(bytes, { level: 9 }).length });
-  const walk = (dir) => {
-    for (const name of readdirSync(dir)) {
-      const full = path.join(dir, name);
-      if (statSync(full).isDirectory()) walk(full);
-      else add(path.relative(folder, full), readFileSync(full));
-    }
-  };
-  // The zip's README and licences sit beside the page, which never loads them.
-  if (zip) for (const e of zipEntries(zip)) if (bundle.files.includes(e.name)) add(e.name, e.bytes);
-  else walk(folder);
-  return files.sort((a, b) => b.gzip - a.gzip);
-}
-
-const scratch = values.bare ? null : mkdtempSync(path.join(tmpdir(), 'callforms-bare-'));
+const scratch = values.bare ? null : mkdtempSync(path.join(tmpdir(), `${bundle.program}-bare-`));
 const bareFolder = values.bare ?? makeBareBundle(values.program, values.data, scratch);
 const browser = await launch(values.browser);
 const program = await serve(values.program);
@@ -161,7 +133,7 @@ const rows = [
   ['click to box shown', 'click', 1.05],
   ['Enter to the next box', 'enter', null],
 ];
-const result = { browser: version, rounds, rows: [], files: gzippedSizes(values.program, values.zip) };
+const result = { browser: version, rounds, rows: [], files, pages: pageWeights(bundle, files) };
 const engines = [...new Set(samples.program.map((s) => s.engine))];
 console.log(`${version}, the ${engines.join(' and ')} build, medians of ${rounds} alternating rounds, ms`);
 console.log('| | program | bare | ratio | goal |');
@@ -186,20 +158,11 @@ for (const [label, key] of [['script received (the loader)', 'script'], ['docume
 console.log('\nOf the click to box, the page\'s own work (from its click listener to the box): ' +
             `program ${median(samples.program.map((s) => s.clickWork)).toFixed(1)} ms, ` +
             `bare ${median(samples.bare.map((s) => s.clickWork)).toFixed(1)} ms`);
-// Each engine's page: its own build (callforms-<engine>.*) and the files both share.
-const engineOf = (file) => /^callforms-(\w+)\./.exec(path.basename(file))?.[1] ?? null;
 console.log('\n| file | bytes | gzipped |');
 console.log('|---|---:|---:|');
-for (const f of result.files) console.log(`| ${f.file} | ${f.raw} | ${f.gzip} |`);
-const built = [...new Set(result.files.map((f) => engineOf(f.file)).filter((e) => e !== null))];
-result.pages = [];
-for (const engine of built.length ? built : [null]) {
-  const files = result.files.filter((f) => [null, engine].includes(engineOf(f.file)));
-  const gzip = files.reduce((n, f) => n + f.gzip, 0);
-  const raw = files.reduce((n, f) => n + f.raw, 0);
-  const goal = bundle.engines[engine]?.maxGzippedBytes ?? null;
-  result.pages.push({ engine, raw, gzip, goal });
-  const verdict = goal === null ? '' : `; goal at most ${goal / 1024} KiB: ${gzip <= goal ? 'met' : 'missed'}`;
-  console.log(`| the ${engine ?? 'whole'} page | ${raw} | ${gzip} (${(gzip / 1024).toFixed(1)} KiB${verdict}) |`);
+for (const f of files) console.log(`| ${f.file} | ${f.raw} | ${f.gzip} |`);
+for (const { engine, raw, gzip, goal } of result.pages) {
+  const verdict = `goal at most ${goal / 1024} KiB: ${gzip <= goal ? 'met' : 'missed'}`;
+  console.log(`| the ${engine} page | ${raw} | ${gzip} (${(gzip / 1024).toFixed(1)} KiB; ${verdict}) |`);
 }
 if (values.json) writeFileSync(values.json, JSON.stringify({ ...result, samples }, null, 2));

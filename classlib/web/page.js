@@ -69,8 +69,8 @@ mergeInto(LibraryManager.library, {
       Module['instantiateWasm'] = function (imports, receive) {
         if (location.protocol === 'file:') {
           PageDom.failLoad(['This page was opened from a file, and a browser does not load a program from a file.',
-                            'Serve the folder instead: make run-web in the source tree, or node tools/serve-web.mjs <folder> ' +
-                            'on the unpacked web zip, then open the address it prints.']);
+                            'Serve the folder with a web server and open the page through it, as the web zip\'s ' +
+                            'README.txt says; in the source tree, make run-web does so.']);
         } else if (typeof WebAssembly !== 'object') {
           PageDom.failLoad(['This browser cannot run WebAssembly, which the program is made of.']);
         } else {

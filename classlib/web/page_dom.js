@@ -11,6 +11,9 @@ var PageDom = (function () {
   'use strict';
   var waiter = null;
   var boxes = 0;
+  // How long a box's live text waits to be written again: a screen reader must have
+  // taken in the box by then, or it hears no change.
+  var kLiveDelayMs = 100;
 
   function make(tag, className, text) {
     var e = document.createElement(tag);
@@ -81,7 +84,9 @@ var PageDom = (function () {
     resume(id);
   }
 
-  // A caption bar as a desktop window draws it: [icon] caption, close box. The icon is
+  // A caption bar as a desktop window draws it: [icon] caption, close box. A desktop
+  // close box is not in the Tab order (Tab and Enter must not end the program or skip a
+  // box's OK); it stays a button for the mouse and for assistive technology. The icon is
   // the page's own (its link rel=icon).
   function captionBar(id, caption, withIcon) {
     var bar = make('div', 'caption-bar');
@@ -97,6 +102,7 @@ var PageDom = (function () {
     var close = make('button', 'close-box');
     close.type = 'button';
     close.setAttribute('aria-label', 'Close');
+    close.tabIndex = -1;
     bar.append(text, close);
     return { bar: bar, close: close };
   }
@@ -138,9 +144,6 @@ var PageDom = (function () {
     form.style.width = width + 'px';
     form.style.height = height + 'px';
     var top = captionBar('caption-' + id, caption, withIcon);
-    // A desktop window's close box is not in its Tab order: Tab and Enter must not end
-    // the program. It stays a button for the mouse and for assistive technology.
-    top.close.tabIndex = -1;
     top.close.addEventListener('click', function () { offer(id); });
     var client = make('div', 'client');
     client.style.backgroundColor = color;
@@ -180,17 +183,22 @@ var PageDom = (function () {
 
   // A modal box, resolved when it is dismissed. OK, Enter, Escape and the close box
   // dismiss it; Enter and Escape also when the focus is on the dialog itself (after a
-  // click on the backdrop), and Tab goes round its two buttons instead of leaving the page.
+  // click on the backdrop). As a desktop message box, it has one Tab stop, its OK: the
+  // close box is for the mouse, and Tab neither leaves the box nor reaches the page.
   function showBox(error, caption, text) {
     var n = ++boxes;
     return new Promise(function (resolve) {
       var box = make('dialog', error ? 'box error' : 'box');
+      if (error) box.setAttribute('role', 'alertdialog');
       box.setAttribute('aria-labelledby', 'box-caption-' + n);
       box.setAttribute('aria-describedby', 'box-text-' + n);
-      if (error) box.setAttribute('role', 'alertdialog');
       var top = captionBar('box-caption-' + n, caption, false);
+      // The text is also a live region, named by the caption and written again once
+      // the box is shown, since some screen readers speak a box only through that.
       var message = make('p', 'text', text);
       message.id = 'box-text-' + n;
+      message.setAttribute('aria-live', 'assertive');
+      message.setAttribute('aria-describedby', 'box-caption-' + n);
       var ok = make('button', 'ok', 'OK');
       ok.type = 'button';
       box.append(top.bar);
@@ -211,11 +219,9 @@ var PageDom = (function () {
         if (e.key === 'Escape' || (e.key === 'Enter' && e.target === box)) {
           e.preventDefault();
           dismiss();
-        } else if (e.key === 'Tab') {
+        } else if (e.key === 'Tab' || e.code === 'Tab') {  // WebKitGTK's Shift+Tab has no key name
           e.preventDefault();
-          var at = document.activeElement;
-          var toClose = at === ok || (at !== top.close && !e.shiftKey);
-          (toClose ? top.close : ok).focus();
+          ok.focus();
         }
       });
       // The box is fixed in the viewport, yet focusing its OK may pan a small screen's
@@ -230,9 +236,14 @@ var PageDom = (function () {
         if (back && back.isConnected) back.focus();
         resolve();
       });
+      box.tabIndex = -1;
       document.body.append(box);
       box.showModal();
-      ok.focus();
+      (error ? ok : box).focus();
+      setTimeout(function () {
+        message.textContent = text;
+        if (document.activeElement === box) ok.focus();
+      }, kLiveDelayMs);
     });
   }
 

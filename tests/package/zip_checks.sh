@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # zip_checks.sh CHECK ZIP VERSION [FILE...]: one check of the Windows zip or the web zip,
 # unpacked. web-contents takes the files of the page's bundle, which the zip must hold
-# beside its README and licences and nothing else.
+# beside its README and licences and nothing else, and CALLFORMS_WEB_POLICY names the
+# page's policy, whose headers the README must quote.
 set -euo pipefail
 
 check=$1 zip=$2 version=$3
@@ -53,9 +54,17 @@ case $check in
     # The README names this version, how to serve the page, and the page's policy.
     grep -qF "callforms $version for the browser" "$dir/README.txt" ||
       fail "README.txt does not name version $version"
-    for text in 'application/wasm' 'Content-Security-Policy: default-src' 'file://'; do
+    for text in 'application/wasm' 'file://'; do
       grep -qF "$text" "$dir/README.txt" || fail "README.txt does not say $text"
     done
+    # Each header of the policy, as the file that the local server sends them from has it.
+    headers=$(python3 -c 'import json, sys
+for name, value in json.load(open(sys.argv[1]))["headers"].items():
+    print(f"{name}: {value}")' "$CALLFORMS_WEB_POLICY")
+    [ -n "$headers" ] || fail "$CALLFORMS_WEB_POLICY lists no headers"
+    while IFS= read -r header; do
+      grep -qxF "      $header" "$dir/README.txt" || fail "README.txt does not quote $header"
+    done <<<"$headers"
     # Everything the page loads is beside it.
     for file in $(grep -Eo '(href|src)="[^"]*"' "$dir/index.html" | cut -d'"' -f2); do
       [ -f "$dir/$file" ] || fail "index.html loads $file, which the zip lacks"

@@ -1,7 +1,9 @@
 // WebKitGTK, Safari's engine, for the browser suite: Debian's MiniBrowser under its own
 // Xvfb, driven by WebKitWebDriver through selenium-webdriver. WebDriver classic has one
 // window per session, so a "context" here is the one window on a fresh document, and the
-// page offers the part of puppeteer's Page that the suite uses.
+// page offers the part of puppeteer's Page that the suite uses. What WebDriver classic
+// cannot do throws: it reports none of the page's events (console, errors, requests),
+// runs no script before the page's own, and gives no navigation's response.
 import { spawn } from 'node:child_process';
 import { createServer } from 'node:net';
 
@@ -38,22 +40,20 @@ async function until(what, check, timeout = 10000) {
   }
 }
 
-// The page's state survives no navigation: what the suite would install before the
-// document loads runs here once it has, which is as early as WebDriver classic allows.
+const cannot = (what) => () => { throw new Error(`WebKitWebDriver cannot ${what}`); };
+
 function webkitPage(driver, webdriver) {
   const { By, Key, Origin } = webdriver;
   const keys = { Enter: Key.ENTER, Escape: Key.ESCAPE, Tab: Key.TAB, Shift: Key.SHIFT };
-  const onNewDocument = [];
   const run = (fn, ...args) => driver.executeScript(`return (${fn}).apply(null, arguments)`, ...args);
   const element = (selector) => driver.findElement(By.css(selector));
   const settle = async (waitUntil) => {
     await until('the document', async () => (await run(() => document.readyState)) !== 'loading');
     if (waitUntil === 'load') await until('the load event', async () => (await run(() => document.readyState)) === 'complete');
-    for (const fn of onNewDocument) await run(fn);
   };
   const page = {
-    on() {},
-    evaluateOnNewDocument: async (fn) => { onNewDocument.push(fn); },
+    on: cannot('report the page\'s console, errors or requests'),
+    evaluateOnNewDocument: cannot('run a script before the page\'s own'),
     evaluate: (fn, ...args) => run(fn, ...args),
     $eval: async (selector, fn) => driver.executeScript(`return (${fn})(arguments[0])`, await element(selector)),
     $: async (selector) => {
@@ -65,11 +65,9 @@ function webkitPage(driver, webdriver) {
       };
     },
     async goto(url, { waitUntil = 'load' } = {}) {
-      let headers = {};
-      if (url.startsWith('http')) headers = Object.fromEntries((await fetch(url)).headers);
       await driver.get(url);
       await settle(waitUntil);
-      return { headers: () => headers, status: () => 200 };
+      return { headers: cannot('read the navigation\'s headers'), status: cannot('read the navigation\'s status') };
     },
     async reload({ waitUntil = 'load' } = {}) {
       await driver.navigate().refresh();
@@ -115,6 +113,7 @@ export async function launchWebKit(modules, { width, height }) {
     const driver = await new webdriver.Builder().usingServer(server).withCapabilities(capabilities).build();
     await driver.manage().window().setRect({ x: 0, y: 0, width, height });
     return {
+      reportsPageEvents: false,
       version: async () => `WebKitGTK ${(await driver.getCapabilities()).get('browserVersion')}`,
       createBrowserContext: async () => ({
         newPage: async () => webkitPage(driver, webdriver),

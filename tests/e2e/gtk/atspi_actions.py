@@ -221,8 +221,12 @@ def expect_box(app, number):
     box = wait_for(f"a box reading {number}",
                    lambda: next((b for b in boxes(app) if box_text(b) == number), None))
     step(f"box {number} is up")
-    # The box before it may still be leaving the bus.
-    check_soon(lambda: len(boxes(app)), lambda n: n == 1, f"boxes up with {number}")
+    # The box before it may still be leaving the bus, its text gone; no other box shows
+    # beside this one at any moment, neither one reading another text nor a second one
+    # reading the same.
+    check_soon(lambda: shown_texts(app), lambda texts: texts == [number],
+               f"the boxes up with {number}",
+               throughout=lambda texts: [t for t in texts if t] in ([], [number]))
     check_soon(box.get_name, lambda name: name == TITLE, f"the name of box {number}")
     check_soon(lambda: has_state_now(box, Atspi.StateType.MODAL), bool,
                f"box {number} is modal")

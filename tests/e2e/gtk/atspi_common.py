@@ -40,22 +40,32 @@ def wait_for(what, find, timeout=20.0):
     sys.exit(1)
 
 
-def settled(read, good, timeout=20.0):
-    """Reads until good(value) holds or the time is up, and returns the last value."""
+def always(value):
+    return True
+
+
+def settled(read, good, timeout=20.0, throughout=always):
+    """Reads until good(value) holds or the time is up, and returns the last value; a
+    value that breaks throughout(value) ends the wait at once and is the one returned."""
     deadline = time.monotonic() + timeout
     value = read_now(read)
-    while (value is None or not good(value)) and time.monotonic() < deadline:
+    while ((value is None or (throughout(value) and not good(value)))
+           and time.monotonic() < deadline):
         time.sleep(0.05)
         value = read_now(read)
     return value
 
 
-def check_soon(read, good, what, timeout=10.0):
+def check_soon(read, good, what, timeout=10.0, throughout=always):
     """A check of what a window shows right after it appears, which may still be on its
     way to the bus: reads until good(value) holds or the time is up, and fails naming
-    the last value read. Returns that value."""
-    value = settled(read, good, timeout)
-    check(value is not None and good(value), f"{what}: read {value!r}")
+    the last value read. What must hold at every read of that wait, throughout(value),
+    fails on the first value that breaks it, however briefly. Returns that value."""
+    value = settled(read, good, timeout, throughout)
+    if value is not None and not throughout(value):
+        check(False, f"{what}: for a moment read {value!r}")
+    else:
+        check(value is not None and good(value), f"{what}: read {value!r}")
     return value
 
 

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import {
-  appendFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync, truncateSync, utimesSync, writeFileSync,
+  appendFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync, truncateSync, writeFileSync,
 } from 'node:fs';
 import { Agent, request } from 'node:http';
 import { connect } from 'node:net';
@@ -15,10 +15,12 @@ import { Worker } from 'node:worker_threads';
 import { after, before, describe, test } from 'node:test';
 import { brotliDecompressSync, gunzipSync, gzipSync } from 'node:zlib';
 
-import { CSP, POLICY_HEADERS } from '../../../tools/serve-web.mjs';
 import { serve } from '../../../tools/browser/serve.mjs';
 
 const serveWeb = fileURLToPath(new URL('../../../tools/serve-web.mjs', import.meta.url));
+// The page's policy, from the one file that the server sends it from.
+const POLICY_HEADERS = JSON.parse(readFileSync(new URL('../../../cmake/web_policy.json', import.meta.url), 'utf8')).headers;
+const CSP = POLICY_HEADERS['Content-Security-Policy'];
 const kDeadline = 15000;
 const kBig = 16 * 1024 * 1024;  // more than the socket buffers hold while a client waits
 const kScript = 'let page = "a small script that compresses well";\n'.repeat(100);
@@ -119,26 +121,17 @@ function assertPolicy(headers, what) {
   }
 }
 
-describe('the module', () => {
-  test('exports the policy, which also forbids framing, a base URL and form targets', () => {
+describe('the policy', () => {
+  test('also forbids framing, a base URL and form targets', () => {
     for (const directive of ["default-src 'self'", "script-src 'self' 'wasm-unsafe-eval'", "frame-ancestors 'none'",
                              "base-uri 'none'", "form-action 'none'"]) {
       assert.ok(CSP.split('; ').includes(directive), directive);
     }
-    assert.equal(POLICY_HEADERS['Content-Security-Policy'], CSP);
   });
 
   test('is the policy the README quotes', () => {
     const readme = readFileSync(new URL('../../../README.md', import.meta.url), 'utf8').replace(/\s+/g, ' ');
     assert.ok(readme.includes(`\`Content-Security-Policy: ${CSP}\``));
-  });
-
-  test('starts no server when imported', () => {
-    const r = spawnSync(process.execPath, ['--input-type=module', '-e',
-                                           `const m = await import(${JSON.stringify(serveWeb)}); console.log(m.CSP);`],
-                        { encoding: 'utf8', timeout: 10000 });
-    assert.equal(r.status, 0, r.stderr);
-    assert.equal(r.stdout, `${CSP}\n`);
   });
 });
 
@@ -238,15 +231,27 @@ describe('whom it answers', () => {
 describe('compression', () => {
   const decoders = { br: brotliDecompressSync, gzip: gunzipSync };
 
-  test('sends the encoding the request prefers, and says the answer varies with it', async () => {
+  // By the weights (RFC 9110, 12.5.3); brotli where they are equal.
+  test('sends the encoding the request weighs most, and says the answer varies with it', async () => {
     const cases = [
       ['br', 'br'],
       ['gzip', 'gzip'],
       ['gzip, deflate, br', 'br'],
+      ['gzip;q=1, br;q=0.5', 'gzip'],
+      ['br;q=0.5, gzip;q=0.8', 'gzip'],
+      ['gzip; Q=0.9, br;q=0.8', 'gzip'],
       ['br;q=0, gzip', 'gzip'],
       ['br;q=0.5, gzip;q=0', 'br'],
+      ['br;q=0.001, gzip;q=0', 'br'],
       ['*', 'br'],
+      ['gzip;q=0.5, *', 'br'],
+      ['*;q=0.5, gzip', 'gzip'],
       ['gzip;q=0, br;q=0, *', null],
+      ['gzip;q=0.5, identity', null],
+      // A weight out of range or malformed names nothing.
+      ['br;q=2, gzip;q=0.1', 'gzip'],
+      ['br;q=0.1234, gzip;q=0.1', 'gzip'],
+      ['br;q=x', null],
       ['GZIP', 'gzip'],
       ['', null],
       ['identity', null],
@@ -291,23 +296,21 @@ describe('compression', () => {
     }
   });
 
-  test('uses a precompressed sibling only if it is inside and not older than the file', async () => {
+  // Each file is compressed as it is sent: a compressed file beside it, inside the folder
+  // or linked from outside, is never sent in its place.
+  test('sends the file itself compressed, never a .gz beside it', async () => {
     const gz = (text) => gzipSync(Buffer.from(text));
-    writeFileSync(path.join(site, 'fresh.js'), kScript);
-    writeFileSync(path.join(site, 'fresh.js.gz'), gz('from the sibling'));
-    writeFileSync(path.join(site, 'stale.js'), kScript);
-    writeFileSync(path.join(site, 'stale.js.gz'), gz('stale'));
-    utimesSync(path.join(site, 'stale.js.gz'), 1, 1);
+    writeFileSync(path.join(site, 'beside.js'), kScript);
+    writeFileSync(path.join(site, 'beside.js.gz'), gz('from beside'));
     writeFileSync(path.join(top, 'outside.js.gz'), gz('secret'));
     writeFileSync(path.join(site, 'linked.js'), kScript);
     symlinkSync(path.join(top, 'outside.js.gz'), path.join(site, 'linked.js.gz'));
-    const cases = [['/fresh.js', 'from the sibling'], ['/stale.js', kScript], ['/linked.js', kScript]];
-    for (const [target, text] of cases) {
+    for (const target of ['/beside.js', '/linked.js']) {
       const r = await fetchRaw('GET', target, { 'Accept-Encoding': 'gzip' });
       assert.equal(r.headers['content-encoding'], 'gzip', target);
       assert.equal(r.headers['content-type'], 'text/javascript; charset=utf-8', target);
       assert.equal(Number(r.headers['content-length']), r.bytes.length, target);
-      assert.equal(gunzipSync(r.bytes).toString(), text, target);
+      assert.equal(gunzipSync(r.bytes).toString(), kScript, target);
     }
   });
 });

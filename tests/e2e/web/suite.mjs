@@ -20,13 +20,14 @@ import { parseArgs } from 'node:util';
 import { launch } from '../../../tools/browser/launch.mjs';
 import { dismiss, eventually, kWays, openPage, state, until, waitBox, waitProgram, waitSettled } from './lib/page.mjs';
 import { checkBoxTree, checkFormTree } from './lib/accessibility.mjs';
+import { checkAxe } from './lib/axe.mjs';
 import { expectedBounds, measuredLayout } from './lib/layout.mjs';
 import { readmeLegend } from './lib/legend.mjs';
 import { serve } from '../../../tools/browser/serve.mjs';
-import { CSP } from '../../../tools/serve-web.mjs';
 import { faultyProxy } from './lib/faulty_proxy.mjs';
 import { textContrast } from './lib/contrast.mjs';
 import { contrastIn } from './lib/png.mjs';
+import { buildFile, programFile } from '../../../tools/web_bundle.mjs';
 
 const { values } = parseArgs({
   options: {
@@ -51,6 +52,8 @@ const bundles = Object.fromEntries(values.bundle.map((b) => {
   const at = b.indexOf('=');
   return [b.slice(0, at), b.slice(at + 1)];
 }));
+// The headers the page is served with, from the file that the server sends them from.
+const policy = JSON.parse(readFileSync(new URL('../../../cmake/web_policy.json', import.meta.url), 'utf8')).headers;
 const browserName = values.browser;
 const chromium = browserName === 'chromium';
 const button = (name) => `section.form [data-name="${name}"]`;
@@ -62,9 +65,8 @@ async function urlOf(bundle) {
   return withEngine((await servers[bundle]).url);
 }
 const withEngine = (url) => (values.engine ? `${url}?engine=${values.engine}` : url);
-// The wasm the page fetches: its engine's, or the bare page's one.
-const wasmFile = values.engine ? `callforms-${values.engine}.wasm` : 'callforms.wasm';
-const wasmSays = (text) => new RegExp(`${wasmFile.replace(/\./g, '\\.')} ${text}`);
+// The wasm the page fetches, whichever build the loader picks.
+const kWasm = /\.wasm$/;
 
 // Opens a fresh page of the bundle, runs body on it, then checks that the page stayed clean.
 async function withPage(bundle, body, options) {
@@ -124,6 +126,30 @@ describe(`web page in ${browserName}`, () => {
     });
   }
 
+  // The checker's rules on the window, on a box and on an error box.
+  caseOf('program', 'axe-core finds nothing on the window or a box', async (page) => {
+    await waitSettled(page);
+    await checkAxe(page, 'the window');
+    const [first] = expected.buttons;
+    await page.click(button(first.name));
+    await waitBox(page, first.shows[0]);
+    await checkAxe(page, 'a box');
+    for (const text of first.shows.slice(1)) {
+      await dismiss(page, 'ok');
+      await waitBox(page, text);
+    }
+    await dismiss(page, 'ok');
+    await waitSettled(page);
+  });
+  caseOf('throwing-button', 'axe-core finds nothing on an error box', async (page) => {
+    await waitSettled(page);
+    await page.click(button(expected.buttons[0].name));
+    await waitBox(page, expected.click_failure, { error: true });
+    await checkAxe(page, 'an error box');
+    await dismiss(page, 'ok');
+    await waitSettled(page);
+  });
+
   caseOf('checked', 'every sequence and the close, under run-time assertions', async (page) => {
     const ways = turns(kWays);
     for (const expectedButton of expected.buttons) await runSequence(page, expectedButton, ways);
@@ -131,7 +157,7 @@ describe(`web page in ${browserName}`, () => {
     await waitSettled(page, 'ended');
   });
 
-  test(`the page runs the ${values.engine} build and fetches its wasm alone`,
+  test(`the page runs the ${values.engine ?? 'asked'} build and fetches its wasm alone`,
        { skip: values.engine && bundles.program ? false : 'no engine given' }, () => withPage('program', async (page) => {
     const ran = await page.evaluate(() => ({
       engine: document.documentElement.dataset.engine,
@@ -139,7 +165,7 @@ describe(`web page in ${browserName}`, () => {
       wasm: [...new Set(performance.getEntriesByType('resource').map((r) => new URL(r.name).pathname)
         .filter((p) => p.endsWith('.wasm')))],
     }));
-    assert.deepEqual(ran, { engine: values.engine, wasm: [`/callforms-${values.engine}.wasm`] });
+    assert.deepEqual(ran, { engine: values.engine, wasm: [`/${buildFile(values.engine, 'wasm')}`] });
   }));
 
   caseOf('program', 'Enter and Escape dismiss a box after a click on its backdrop', async (page) => {
@@ -159,7 +185,7 @@ describe(`web page in ${browserName}`, () => {
     await waitSettled(page);
   });
 
-  caseOf('program', 'the form is inert under a box, and Tab stays in the box', async (page) => {
+  caseOf('program', 'the form is inert under a box, and Tab stays on its OK', async (page) => {
     const [clicked, other] = expected.buttons;
     await page.click(button(clicked.name));
     await waitBox(page, clicked.shows[0]);
@@ -169,9 +195,13 @@ describe(`web page in ${browserName}`, () => {
     await page.mouse.click(x + width / 2, y + height / 2);
     await page.$eval(button(other.name), (b) => b.click());
     await page.$eval(button(other.name), (b) => b.focus());
-    let { focus } = await until(page, 'the focus to stay in the box', (s) => s.focusInBox);
-    // Each Tab either way moves the focus, and keeps it in the box.
-    for (const key of ['Tab', 'Tab', 'Tab', 'Shift+Tab', 'Shift+Tab', 'Shift+Tab', 'Shift+Tab']) {
+    await until(page, 'the focus to stay in the box', (s) => s.focusInBox);
+    // The box has one Tab stop, its OK, as a desktop message box: Tab either way, from
+    // OK or from the close box a click left the focus on, stays on OK. A key's default
+    // action has run by the time it is pressed, so one read after it tells.
+    for (const [from, key] of [['.ok', 'Tab'], ['.ok', 'Shift+Tab'], ['.close-box', 'Tab'],
+                               ['.close-box', 'Shift+Tab'], ['', 'Tab']]) {
+      if (from) await page.$eval(`dialog.box[open] ${from}`, (b) => b.focus());
       if (key.startsWith('Shift+')) {
         await page.keyboard.down('Shift');
         await page.keyboard.press('Tab');
@@ -179,11 +209,10 @@ describe(`web page in ${browserName}`, () => {
       } else {
         await page.keyboard.press(key);
       }
-      ({ focus } = await until(page, `after ${key} the focus moved on from ${focus}, in the box`,
-                               (s) => s.focusInBox && s.focus !== focus));
+      const s = await state(page);
+      assert.ok(s.focusOnOk, `${key} from ${from || 'OK'} left the focus on ${s.focus}`);
     }
     // Still the first box and the only one; a key goes to it, and its sequence goes on.
-    await page.$eval('dialog.box[open] .ok', (b) => b.focus());
     await waitBox(page, clicked.shows[0]);
     await page.keyboard.press('Enter');
     for (const text of clicked.shows.slice(1)) {
@@ -197,7 +226,8 @@ describe(`web page in ${browserName}`, () => {
   });
 
   caseOf('program', 'the window: caption, close box, title, size, buttons at the scaled bounds', async (page, opened) => {
-    assert.equal(opened.response.headers()['content-security-policy'], CSP);
+    assert.equal(opened.response.status(), 200);
+    for (const [name, value] of Object.entries(policy)) assert.equal(opened.response.headers()[name.toLowerCase()], value, name);
     const measured = await eventually(async () => {
       const m = await measuredLayout(page, expected.buttons.map((b) => b.name));
       assert.equal(m.lang, 'en');
@@ -342,19 +372,20 @@ describe(`web page in ${browserName}`, () => {
 
   // The wasm spoilt on its way by a proxy in front of the server: the page says why.
   const kLoadFaults = [
-    { fault: 'missing', label: 'missing (404)', says: wasmSays('could not be loaded: the server answered 404') },
-    { fault: 'abort', label: 'cut off', says: wasmSays('stopped arriving') },
-    { fault: 'corrupt', label: 'corrupt', says: wasmSays('is damaged') },
+    { fault: 'missing', label: 'missing (404)', says: 'could not be loaded: the server answered 404' },
+    { fault: 'abort', label: 'cut off', says: 'stopped arriving' },
+    { fault: 'corrupt', label: 'corrupt', says: 'is damaged' },
   ];
   const kLoadNoise = [/Failed to load resource/, /ERR_/, /preload/i, /NetworkError/, /wasm/];
   for (const { fault, label, says } of kLoadFaults) {
     test(`a ${label} wasm: the page says what failed and what to do`, async () => {
-      const proxy = await faultyProxy(await urlOf('program'), { file: wasmFile, fault });
+      const proxy = await faultyProxy(await urlOf('program'), { pattern: kWasm, fault });
       try {
         const opened = await openPage(browser, withEngine(proxy.url), { expectStart: false, allowed: kLoadNoise, waitUntil: 'domcontentloaded' });
         try {
           const s = await waitProgram(opened.page, 'failed');
-          assert.match(s.notice?.text ?? '', says);
+          assert.ok(proxy.spoilt(), 'the page fetched no wasm');
+          assert.ok((s.notice?.text ?? '').includes(`${proxy.spoilt()} ${says}`), `the notice: ${s.notice?.text}`);
           assert.equal(s.form, false);
           assert.deepEqual(s.boxes, []);
           await opened.checkClean();
@@ -368,7 +399,7 @@ describe(`web page in ${browserName}`, () => {
   }
 
   test('a held wasm: the page says it is loading, with its bytes so far, then runs', async () => {
-    const proxy = await faultyProxy(await urlOf('program'), { file: wasmFile, fault: 'hold' });
+    const proxy = await faultyProxy(await urlOf('program'), { pattern: kWasm, fault: 'hold' });
     try {
       const opened = await openPage(browser, withEngine(proxy.url), { expectStart: false, waitUntil: 'domcontentloaded' });
       try {
@@ -396,7 +427,7 @@ describe(`web page in ${browserName}`, () => {
     expectStart: false, allowed: kLoadNoise,
     setup: async (page) => {
       await page.setRequestInterception(true);
-      page.on('request', (r) => (r.url().endsWith('/callforms.js') ? r.abort('blockedbyclient') : r.continue()));
+      page.on('request', (r) => (r.url().endsWith(`/${programFile('js')}`) ? r.abort('blockedbyclient') : r.continue()));
       // The notice waits some seconds for a slow network; the test speeds the page's clock.
       const cdp = await page.createCDPSession();
       await cdp.send('Animation.enable');
@@ -408,15 +439,15 @@ describe(`web page in ${browserName}`, () => {
     const s = await state(page);
     assert.match(s.noscript ?? '', /allow JavaScript for this site/);
     assert.equal(s.notice, null, 'no loading notice that would never end');
-  }, { expectStart: false, setup: (page) => page.setJavaScriptEnabled(false) });
+  }, { expectStart: false, scripts: false, setup: (page) => page.setJavaScriptEnabled(false) });
 
   test('opened from a file, the page says to serve the folder', { skip: bundles.program ? false : 'no program bundle' }, async () => {
     const opened = await openPage(browser, pathToFileURL(path.join(bundles.program, 'index.html')).href,
                                   { expectStart: false, allowed: [/./] });
     try {
       const s = await waitProgram(opened.page, 'failed');
+      assert.match(s.notice.text, /web server .* README\.txt says/);
       assert.match(s.notice.text, /make run-web/);
-      assert.match(s.notice.text, /node tools\/serve-web\.mjs <folder>/);
     } finally {
       await opened.close();
     }
@@ -442,7 +473,10 @@ describe(`web page in ${browserName}`, () => {
       await waitBox(page, expected.click_failure, { error: true });
       await seen('dialog.box[open] .icon', 'the error icon and its X');
       const unfocused = await seen('dialog.box[open] .close-box', 'the box\'s X');
+      // Out of the Tab order, it takes the focus from assistive technology; after a key,
+      // a focus given by script is shown as a key's would be.
       await page.keyboard.press('Tab');
+      await page.$eval('dialog.box[open] .close-box', (b) => b.focus());
       await until(page, 'the focus on the box\'s close box', (s) => s.focus === 'button.close-box');
       await seen('dialog.box[open] .close-box', 'the focused close box\'s X', unfocused);
       await dismiss(page, 'escape');

@@ -76,6 +76,14 @@ void TScript::Check(bool ok, const std::string& what) {
   FFailures.push_back(what);
 }
 
+void TScript::CheckThroughout(bool ok, const std::string& what) {
+  if (FTrial && !ok) {
+    FTrial->Broken.push_back(what);
+    return;
+  }
+  Check(ok, what);
+}
+
 void TScript::Start() { g_timeout_add(kPollMs, &TScript::Tick, this); }
 
 int TScript::Tick(void* self) {
@@ -111,12 +119,17 @@ bool TScript::Overdue(const TStep& step) {
   return now - FStepStartUs > 1000LL * step.TimeoutMs;
 }
 
-// Runs the checks once; true when they count: all held, or the deadline has passed.
+// Runs the checks once; true when they count: all held, one that must hold throughout
+// broke, or the deadline has passed.
 bool TScript::TryChecks(const TStep& step) {
   FTrial.emplace();
   step.Checks();
   TTrial trial = std::move(*FTrial);
   FTrial.reset();
+  if (!trial.Broken.empty()) {
+    for (const auto& broken : trial.Broken) Check(false, broken + " (for a moment)");
+    return true;
+  }
   if (!trial.Failures.empty() && !Overdue(step)) return false;
   FPassed += trial.Passed;
   for (const auto& failure : trial.Failures)

@@ -12,7 +12,8 @@ namespace e2e {
 // is linked into the program and polls from a GLib timeout, which keeps running inside
 // every modal box. An action runs once; a wait polls until it is ready and fails the
 // run at its deadline; checks run again until they all hold or their deadline passes,
-// and then count as the last run of them found them.
+// and then count as the last run of them found them, but for those that must hold
+// throughout, which count on the first run that breaks them.
 class TScript {
  public:
   using Action = std::function<void()>;
@@ -34,6 +35,9 @@ class TScript {
   void Finish(std::string what, Action end);
 
   void Check(bool ok, const std::string& what);
+  // In an Expect step's checks, what must hold at every moment of its wait (one box at a
+  // time), not only once the rest has settled: the first try that breaks it fails the step.
+  void CheckThroughout(bool ok, const std::string& what);
   template <class T>
   void CheckEqual(const T& actual, const T& expected, const std::string& what) {
     std::ostringstream s;
@@ -57,6 +61,7 @@ class TScript {
   struct TTrial {
     int Passed = 0;
     std::vector<std::string> Failures;
+    std::vector<std::string> Broken;  // by CheckThroughout: these count at once
   };
 
   static int Tick(void* self);

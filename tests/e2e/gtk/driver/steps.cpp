@@ -22,9 +22,12 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 void CheckBox(TScript& s, TBoxKind kind, const TBoxText& text, const std::string& owner) {
   const std::string what = "box " + text.Quoted();
-  s.CheckEqual(static_cast<int>(Boxes().size()), 1, what + ": boxes on the screen");
+  // The program's own windows, read in the program: nothing of them lags.
+  const int shown = static_cast<int>(Boxes().size());
+  s.CheckThroughout(shown == 1, what + ": " + std::to_string(shown) + " boxes on the screen");
   GtkWidget* box = BoxShowing(text);
   if (box == nullptr) return;
+  s.CheckThroughout(gtk_window_get_modal(GTK_WINDOW(box)) != FALSE, what + ": modal");
   s.CheckEqual(x::WindowName(box), kTitle, what + ": caption");
   s.CheckEqual(BoxIconName(box), std::string(kind == TBoxKind::Error ? "dialog-error" : ""),
                what + ": icon");
@@ -32,7 +35,6 @@ void CheckBox(TScript& s, TBoxKind kind, const TBoxText& text, const std::string
   s.CheckEqual(static_cast<int>(buttons.size()), 1, what + ": buttons");
   if (!buttons.empty())
     s.CheckEqual(Caption(buttons.front()), std::string("OK"), what + ": button");
-  s.Check(gtk_window_get_modal(GTK_WINDOW(box)) != FALSE, what + ": modal");
   if (!owner.empty()) {
     GtkWidget* form = FindForm(owner);
     s.Check(form != nullptr && x::IsTransientFor(box, form), what + ": owned by " + owner);

@@ -1,14 +1,21 @@
 // A proxy in front of the project's own server (so the same files, types and policy)
-// that spoils one file of the bundle the way a network or a server does:
+// that spoils the files whose path matches the pattern, the way a network or a server does:
 //   hold     sends the first half of the file, the rest once release() is called;
 //   missing  answers 404;
 //   abort    sends the first half, then drops the connection;
 //   corrupt  sends the file with its bytes scrambled past the header.
-// Every other request passes through unchanged. With report set, the page's policy
-// also reports violations here, and reports() lists them.
+// Every other request passes through unchanged; spoilt() names the last file spoilt. With
+// report set, the page's policy also reports violations here, and reports() lists them.
 import { createServer, get } from 'node:http';
 
-export function faultyProxy(upstream, { file, fault, report = false }) {
+export function faultyProxy(upstream, { pattern, fault, report = false }) {
+  let spoilt = null;
+  const spoils = (url) => {
+    const target = url.split('?')[0];
+    if (!fault || !pattern.test(target)) return false;
+    spoilt = target.slice(target.lastIndexOf('/') + 1);
+    return true;
+  };
   let release;
   const released = new Promise((resolve) => { release = resolve; });
   const reports = [];
@@ -19,7 +26,8 @@ export function faultyProxy(upstream, { file, fault, report = false }) {
       req.on('end', () => { reports.push(body); res.end(); });
       return;
     }
-    if (file && req.url.split('?')[0] === `/${file}` && fault === 'missing') {
+    const spoil = spoils(req.url);
+    if (spoil && fault === 'missing') {
       res.writeHead(404, { 'Content-Type': 'text/plain' });
       res.end('Not Found\n');
       return;
@@ -27,7 +35,7 @@ export function faultyProxy(upstream, { file, fault, report = false }) {
     get(new URL(req.url, upstream), (up) => {
       const headers = { ...up.headers };
       if (report && headers['content-security-policy']) headers['content-security-policy'] += '; report-uri /csp-report';
-      if (!file || req.url.split('?')[0] !== `/${file}` || !fault) {
+      if (!spoil) {
         res.writeHead(up.statusCode, headers);
         up.pipe(res);
         return;
@@ -55,6 +63,7 @@ export function faultyProxy(upstream, { file, fault, report = false }) {
     server.listen(0, '127.0.0.1', () => resolve({
       url: `http://127.0.0.1:${server.address().port}/`,
       release,
+      spoilt: () => spoilt,
       reports: () => [...reports],
       close: () => new Promise((done) => { server.close(done); server.closeAllConnections(); release(); }),
     }));

@@ -2,6 +2,8 @@
 // it. Every wait has a deadline; a missed one reports what the page showed instead.
 import assert from 'node:assert/strict';
 
+import { recorded, recordingProxy } from './recorder.mjs';
+
 export const kStartDeadline = 20000;  // compiling the wasm on a busy 2-core machine
 export const kStepDeadline = 5000;
 
@@ -109,38 +111,48 @@ export async function dismiss(page, way) {
 
 // A fresh context and page, with everything the policy and the console say recorded.
 // setup(page) runs before the page is opened (emulation, media); allowed lists the
-// console messages a case expects, such as a failed load's.
-export async function openPage(browser, url, { expectStart = true, setup = null, allowed = [], waitUntil = 'load' } = {}) {
+// console messages a case expects, such as a failed load's. A page served over HTTP runs
+// the recorder (recorder.mjs) in every engine; where the driver reports the page's events
+// itself, they come in too, with the browser's own messages. With scripts false (a case
+// that turns them off) the recorder cannot run, and only the driver's reports count.
+export async function openPage(browser, url, { expectStart = true, setup = null, allowed = [], waitUntil = 'load',
+                                               scripts = true } = {}) {
+  const target = new URL(url);
+  const proxy = target.protocol === 'http:' ? await recordingProxy(target.origin) : null;
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   if (setup) await setup(page);
-  const origin = new URL(url).origin;
+  const opened = proxy ? proxy.url(target.pathname + target.search) : url;
+  const origin = new URL(opened).origin;
+  const kept = ({ kind, text }) => kind !== 'console' || !allowed.some((a) => a.test(text));
   const problems = [];
-  page.on('console', (m) => {
-    if (m.type() === 'error' && !allowed.some((a) => a.test(m.text()))) problems.push(`console: ${m.text()}`);
-  });
-  page.on('pageerror', (e) => problems.push(`page error: ${e.message ?? e}`));
-  page.on('request', (r) => {
-    const u = r.url();
-    if (!u.startsWith('data:') && !u.startsWith('blob:') && new URL(u).origin !== origin) {
-      problems.push(`request outside the origin: ${u}`);
-    }
-  });
-  await page.evaluateOnNewDocument(() => {
-    window.__violations = [];
-    document.addEventListener('securitypolicyviolation', (e) => {
-      window.__violations.push(`${e.violatedDirective} ${e.blockedURI}`);
+  if (browser.reportsPageEvents !== false) {
+    page.on('console', (m) => {
+      if (m.type() === 'error') problems.push({ kind: 'console', text: m.text() });
     });
-  });
-  const response = await page.goto(url, { waitUntil });
+    page.on('pageerror', (e) => problems.push({ kind: 'page error', text: e.message ?? e }));
+    page.on('request', (r) => {
+      const u = r.url();
+      if (!u.startsWith('data:') && !u.startsWith('blob:') && new URL(u).origin !== origin) {
+        problems.push({ kind: 'request outside the origin', text: u });
+      }
+    });
+  }
+  await page.goto(opened, { waitUntil });
+  // The document's answer as the server sent it, the same in every engine.
+  const served = proxy?.document();
+  const response = served ? { status: () => served.status, headers: () => served.headers } : null;
   if (expectStart) await until(page, 'the page to start', (s) => s.program !== 'starting' && s.program !== null, kStartDeadline);
   return {
     page, context, response,
     // No console error, page error, CSP violation or request outside the origin so far.
     async checkClean() {
-      const violations = await page.evaluate(() => window.__violations ?? []);
-      assert.deepEqual([...problems, ...violations.map((v) => `CSP violation: ${v}`)], []);
+      const seen = [...problems, ...(scripts ? await recorded(page) : [])].filter(kept).map(({ kind, text }) => `${kind}: ${text}`);
+      assert.deepEqual(seen, []);
     },
-    close: () => context.close(),
+    close: async () => {
+      await context.close();
+      await proxy?.close();
+    },
   };
 }

@@ -43,10 +43,12 @@ void WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
   }
 }
 
-void ExpectSoon(const std::function<void()>& checks, std::chrono::milliseconds timeout) {
+void ExpectSoon(const std::function<void()>& checks, std::chrono::milliseconds timeout,
+                const std::function<void()>& throughout) {
   std::string last;
   const bool held = Poll(
       [&] {
+        throughout();
         try {
           checks();
           return true;

@@ -61,9 +61,12 @@ void WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 inline constexpr std::chrono::milliseconds kSettleTimeout{5000};
 
 // Runs the checks (which throw TFailure) again until they all pass; once the deadline
-// has passed, fails with what the last run of them found.
-void ExpectSoon(const std::function<void()>& checks,
-                std::chrono::milliseconds timeout = kSettleTimeout);
+// has passed, fails with what the last run of them found. `throughout` runs before each
+// run of them: what must hold at every moment of the wait (a box's owner disabled)
+// fails on the first run that breaks it, however briefly it broke.
+void ExpectSoon(
+    const std::function<void()>& checks, std::chrono::milliseconds timeout = kSettleTimeout,
+    const std::function<void()>& throughout = [] {});
 
 // Lets the program under test run for a while (for checks that nothing happens).
 void Pause(std::chrono::milliseconds time);

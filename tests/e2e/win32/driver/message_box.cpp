@@ -114,16 +114,17 @@ TBoxView ReadBox(HWND box) {
   }
   view.Copied = CopyOf(box);
   GetWindowRect(box, &view.Bounds);
-  view.Owner = GetWindow(box, GW_OWNER);
   return view;
 }
 
 namespace {
 
-void CheckBox(HWND box, const std::wstring& caption, const std::wstring& text, TIcon icon,
-              HWND owner) {
+std::string Which(const std::wstring& text) { return "box " + Describe(text); }
+
+// What a box shows, which may still be on its way: its text, its pixels, its place.
+void CheckShown(HWND box, const std::wstring& caption, const std::wstring& text, TIcon icon) {
   const TBoxView view = ReadBox(box);
-  const std::string which = "box " + Describe(text);
+  const std::string which = Which(text);
   ExpectEq(view.Caption, caption, which + ": caption");
   ExpectEq(view.Text, text, which + ": text");
   Expect(view.Buttons == std::vector<std::wstring>{L"OK"},
@@ -150,16 +151,25 @@ void CheckBox(HWND box, const std::wstring& caption, const std::wstring& text, T
   const int dy = (view.Bounds.top + view.Bounds.bottom) - GetSystemMetrics(SM_CYSCREEN);
   Expect(dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1,
          which + ": not centred on the screen: " + Describe(view.Bounds));
-  ExpectEq(view.Owner, owner, which + ": owner");
-  if (owner != nullptr) Expect(!IsWindowEnabled(owner), which + ": its owner takes input");
+}
+
+// What holds from the moment the box is made: its owner, disabled while it shows.
+void CheckOwned(HWND box, const std::wstring& text, HWND owner) {
+  const std::string which = Which(text);
+  ExpectEq(GetWindow(box, GW_OWNER), owner, which + ": owner");
+  if (owner != nullptr) {
+    Expect(!IsWindowEnabled(owner), which + ": its owner took input while the box showed");
+  }
 }
 
 }  // namespace
 
 void ExpectBox(HWND box, const std::wstring& caption, const std::wstring& text, TIcon icon,
                HWND owner) {
-  // A box is visible before it has necessarily painted, so it is read until it holds.
-  ExpectSoon([&] { CheckBox(box, caption, text, icon, owner); });
+  // A box is visible before it has necessarily painted, so what it shows is read until it
+  // holds; its owner is checked at each of those reads.
+  ExpectSoon([&] { CheckShown(box, caption, text, icon); }, kSettleTimeout,
+             [&] { CheckOwned(box, text, owner); });
 }
 
 void Dismiss(HWND box, TDismissal how) {

@@ -17,7 +17,6 @@ struct TBoxView {
   bool IconShown = false;
   std::wstring Copied;  // what WM_COPY puts on the clipboard, where the box answers it
   RECT Bounds{};
-  HWND Owner = nullptr;
 };
 
 TBoxView ReadBox(HWND box);

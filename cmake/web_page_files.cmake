@@ -1,0 +1,55 @@
+# The page's own files, the same in every bundle folder: index.html with the README's
+# "Reading the numbers" as its legend, the loader, the stylesheet (the window's, then the
+# page's around it) and the icon. tools/page makes the text ones with markdown-it and
+# esbuild, installed from its lock file (CALLFORMS_PAGE_MODULES), once into <tree>/page/
+# under their names in the bundle (CALLFORMS_WEB_PAGE_FILES), whence every bundle folder
+# copies them (CALLFORMS_WEB_PAGE_FILE_SOURCES); callforms_web_page_files makes them.
+include(${PROJECT_SOURCE_DIR}/cmake/npm_ci.cmake)
+set(_tools ${PROJECT_SOURCE_DIR}/tools/page)
+callforms_npm_ci(callforms_page_tools ${_tools} ${PROJECT_BINARY_DIR}/page-tools)
+set(CALLFORMS_PAGE_MODULES ${PROJECT_BINARY_DIR}/page-tools/node_modules)
+set(_make ${CMAKE_COMMAND} -E env CALLFORMS_PAGE_MODULES=${CALLFORMS_PAGE_MODULES}
+          ${CALLFORMS_NODE} ${_tools}/make.mjs)
+set(_make_depends ${CALLFORMS_PAGE_MODULES}/.package-lock.json ${_tools}/make.mjs ${_tools}/text.mjs)
+set(_page ${PROJECT_BINARY_DIR}/page)
+set(_name ${CALLFORMS_WEB_PROGRAM})
+set(_stylesheets ${CALLFORMS_WEB_DIR}/window.css ${PROJECT_SOURCE_DIR}/forms/page.css)
+
+add_custom_command(
+  OUTPUT ${_page}/index.html
+  COMMAND ${_make} page ${PROJECT_SOURCE_DIR}/forms/index.html ${PROJECT_SOURCE_DIR}/README.md
+          ${_name} ${_page}/index.html
+  DEPENDS ${PROJECT_SOURCE_DIR}/forms/index.html ${PROJECT_SOURCE_DIR}/README.md ${_make_depends}
+  COMMENT "Writing the page with the README's legend"
+  VERBATIM)
+add_custom_command(
+  OUTPUT ${_page}/${_name}.js
+  COMMAND ${_make} js ${_page}/${_name}.js ${CALLFORMS_WEB_DIR}/loader.js
+  DEPENDS ${CALLFORMS_WEB_DIR}/loader.js ${_make_depends}
+  COMMENT "Minifying the page's loader"
+  VERBATIM)
+add_custom_command(
+  OUTPUT ${_page}/${_name}.css
+  COMMAND ${_make} css ${_page}/${_name}.css ${_stylesheets}
+  DEPENDS ${_stylesheets} ${_make_depends}
+  COMMENT "Minifying the page's stylesheet"
+  VERBATIM)
+add_custom_command(
+  OUTPUT ${_page}/${_name}.ico
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CALLFORMS_MAIN_ICON} ${_page}/${_name}.ico
+  DEPENDS ${CALLFORMS_MAIN_ICON}
+  VERBATIM)
+
+# All of the bundle but the engines' builds, which their links write.
+set(CALLFORMS_WEB_PAGE_FILES ${CALLFORMS_WEB_BUNDLE_FILES})
+list(FILTER CALLFORMS_WEB_PAGE_FILES EXCLUDE REGEX "^${_name}-")
+set(CALLFORMS_WEB_PAGE_FILE_SOURCES ${CALLFORMS_WEB_PAGE_FILES})
+list(TRANSFORM CALLFORMS_WEB_PAGE_FILE_SOURCES PREPEND ${_page}/)
+foreach(_file IN LISTS CALLFORMS_WEB_PAGE_FILE_SOURCES)
+  get_source_file_property(_made ${_file} GENERATED)
+  if(NOT _made)
+    message(FATAL_ERROR "The page's bundle lists ${_file}, which nothing makes")
+  endif()
+endforeach()
+add_custom_target(callforms_web_page_files DEPENDS ${CALLFORMS_WEB_PAGE_FILE_SOURCES})
+add_dependencies(callforms_web_page_files callforms_page_tools)

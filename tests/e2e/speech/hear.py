@@ -1,0 +1,201 @@
+"""What a blind user hears of the program: Orca's speech, read from its debug log, while
+the keyboard walks the program as such a user does.
+
+  hear.py --expected <print_expected> --browser chromium|firefox|webkit
+          --bundle <folder> [--engine asyncify] [--throwing <folder>]
+  hear.py --expected <print_expected> --program <callforms> [--throwing <callforms>]
+
+Runs inside dbus-run-session, on an X display with a window manager. The walk:
+every sequence with Return, each box's title, text and OK heard in order; Tab to the
+next button between sequences, each caption heard; Tab and Shift+Tab in a box, which
+stay on its OK; and, given --throwing, the error box of a click that fails.
+"""
+import argparse
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from orca_session import Orca, kStartDeadline, kStepDeadline
+from targets import keys, log, open_page, start_program
+
+# How long a wait for the focus to be named lasts before Orca is asked where it is.
+kAskAgain = 5.0
+
+
+def read_expected(printer):
+    # Emscripten's node glue reads its wasm with fetch when node has one.
+    argv = ["node", "--no-experimental-fetch", printer] if printer.endswith(".js") else [printer]
+    return json.loads(subprocess.run(argv, check=True, capture_output=True, text=True).stdout)
+
+
+def said(phrases):
+    return " | ".join(phrases)
+
+
+def heard_focus(caption):
+    """The focus reaching a push button, as Orca names it."""
+    pattern = re.compile(rf"(^|[\s|.]){re.escape(caption)} push button")
+    return lambda spoken: True if pattern.search(said(spoken)) else None
+
+
+def heard_box(title, text):
+    """A box announced: its title, then its text, and its OK, in any one stretch of speech.
+    A number must be heard as itself, not as a part of a longer one."""
+    body = re.escape(text)
+    if text.isdigit():
+        body = rf"(?<!\d){body}(?!\d)"
+    shown = re.compile(rf"{re.escape(title)}\b.*?{body}")
+    ok = heard_focus("OK")
+
+    def test(spoken):
+        return True if shown.search(said(spoken)) and ok(spoken) else None
+    return test
+
+
+class Walk:
+    def __init__(self, orca, expected):
+        self.orca = orca
+        self.title = expected["title"]
+        self.buttons = expected["buttons"]
+
+    def focus_on(self, caption, since, timeout):
+        """Waits for the focus on a button to be named. Orca may move its focus without a
+        word (Chromium's, once a box that had it is gone) or read the page instead (a
+        window focused after the page gave its button the focus): "where am I" then
+        names the focus, as a user would ask it to."""
+        deadline = time.monotonic() + timeout
+        while True:
+            try:
+                self.orca.wait_for(f"the focus on {caption}", heard_focus(caption), since,
+                                   timeout=min(kAskAgain, max(0.0, deadline - time.monotonic())))
+                return
+            except AssertionError:
+                if time.monotonic() >= deadline:
+                    raise
+            keys("KP_Enter")
+
+    def ready(self):
+        """The form shown and its first button focused."""
+        self.focus_on(self.buttons[0]["caption"], self.orca.mark(), kStartDeadline)
+
+    def box(self, text, key="Return"):
+        """Presses key and waits for the box that shows text to be heard."""
+        since = self.orca.mark()
+        keys(key)
+        self.orca.wait_for(f'the box "{self.title}: {text}"', heard_box(self.title, text), since)
+        return since
+
+    def back_on(self, caption):
+        since = self.orca.mark()
+        keys("Return")
+        self.focus_on(caption, since, kStepDeadline)
+
+    def sequence(self, index):
+        button = self.buttons[index]
+        starts = self.orca.mark()
+        for text in button["shows"]:
+            self.box(text)
+        self.back_on(button["caption"])
+        return self.orca.spoken[starts:]
+
+    def tab_to(self, index):
+        caption = self.buttons[index]["caption"]
+        since = self.orca.mark()
+        keys("Tab")
+        self.orca.wait_for(f"Tab to {caption}", heard_focus(caption), since)
+
+    def tab_in_box(self, index):
+        """Tab and Shift+Tab in the sequence's first box, then on through the sequence.
+        Whatever either key focused, Orca takes as its focus before the next box opens,
+        so its focus must stay on OK and boxes until then; "where am I" names it too."""
+        button = self.buttons[index]
+        shows = button["shows"]
+        self.box(shows[0])
+        self.orca.read()
+        since, foci = self.orca.mark(), len(self.orca.foci)
+        keys("Tab", "shift+Tab", "Tab", "KP_Enter")
+        self.orca.wait_for("where am I on the OK", heard_focus("OK"), since)
+        for text in shows[1:]:
+            self.box(text)
+        self.back_on(button["caption"])
+        strays = [f"{role} {name}" for role, name in self.orca.foci[foci:]
+                  if role == "push button" and name not in ("OK", "", button["caption"])]
+        if strays:
+            raise AssertionError("Tab left the box's OK for: " + ", ".join(strays))
+
+
+def run_cases(orca, expected, start, throwing_start):
+    walk = Walk(orca, expected)
+    closers = start()
+    try:
+        walk.ready()
+        first = None
+        for i in range(len(walk.buttons)):
+            if i:
+                walk.tab_to(i)
+            heard = walk.sequence(i)
+            first = first or heard
+        log("ok - every sequence heard, box by box, and each caption on Tab")
+        log("# what Orca said for the first sequence:")
+        for phrase in first:
+            log(f"#   {phrase}")
+        walk.tab_in_box(0 if len(walk.buttons) == 1 else len(walk.buttons) - 1)
+        log("ok - Tab and Shift+Tab in a box stay on its OK")
+    finally:
+        for c in closers:
+            c.close()
+    if throwing_start:
+        closers = throwing_start()
+        try:
+            walk.ready()
+            walk.box(expected["click_failure"])
+            log("ok - the error box heard with its message")
+        finally:
+            for c in closers:
+                c.close()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--expected", required=True)
+    parser.add_argument("--browser", choices=["chromium", "firefox", "webkit"])
+    parser.add_argument("--bundle")
+    parser.add_argument("--engine")
+    parser.add_argument("--program")
+    parser.add_argument("--throwing")
+    args = parser.parse_args()
+    if bool(args.browser) == bool(args.program) or bool(args.browser) != bool(args.bundle):
+        parser.error("give --browser with --bundle, or --program")
+
+    expected = read_expected(args.expected)
+    # CALLFORMS_SPEECH_KEEP keeps Orca's whole debug log there, to read what it did.
+    keep = os.environ.get("CALLFORMS_SPEECH_KEEP")
+    with tempfile.TemporaryDirectory(prefix="callforms-speech-") as work:
+        orca = Orca(work)
+        try:
+            orca.wait_for("Orca to start", lambda s: True if s else None, timeout=kStartDeadline)
+            if args.browser:
+                def opener(folder):
+                    return lambda: open_page(args.browser, folder, args.engine, orca.env, work)
+            else:
+                def opener(path):
+                    return lambda: start_program(path, orca.env)
+            target = args.bundle or args.program
+            run_cases(orca, expected, opener(target), args.throwing and opener(args.throwing))
+        except AssertionError as e:
+            log(f"not ok - {e}")
+            return 1
+        finally:
+            orca.close()
+            if keep:
+                shutil.copy(orca.log_path, keep)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
