@@ -27,6 +27,8 @@ from targets import keys, log, open_page, start_program
 kAskAgain = 2.0
 # How long after loading the page Orca may still take the focus the program gives.
 kAfterLoading = 5.0
+# How long Orca has said nothing when it has finished reading a line.
+kQuiet = 1.0
 
 
 def read_expected(printer):
@@ -60,8 +62,9 @@ def heard_box(title, text):
 
 
 class Walk:
-    def __init__(self, orca, expected):
+    def __init__(self, orca, expected, page):
         self.orca = orca
+        self.page = page  # a page that Orca says it has loaded (not in WebKit)
         self.title = expected["title"]
         self.buttons = expected["buttons"]
 
@@ -83,22 +86,29 @@ class Walk:
 
     def ready(self):
         """The form shown, its first button focused and Orca's focus on it: named, or
-        taken without a word while Orca loads the page. Chromium may finish loading the
-        page only after that, and Orca then starts from the top of the page instead; a
-        user goes to the buttons with Tab, which leaves the first, and back with
-        Shift+Tab."""
+        taken without a word while Orca loads the page, and a page loaded; a key pressed
+        before Orca has loaded it may go unheard. Chromium may finish loading the page
+        only after that, and Orca then starts from the top of the page instead; a user
+        goes to the buttons with Tab, which leaves the first, and back with Shift+Tab."""
         first, second = self.buttons[0]["caption"], self.buttons[1]["caption"]
         since, foci = self.orca.mark(), len(self.orca.foci)
         named = heard_focus(first)
         loaded = []
 
         def where(spoken):
-            if named(spoken) or self.orca.foci[foci:][-1:] == [("push button", first)]:
-                return "first"
             if not loaded and any(p.startswith("Finished loading") for p in spoken):
                 loaded.append(time.monotonic())
+            if self.page and not loaded:
+                return None
+            if named(spoken) or self.orca.foci[foci:][-1:] == [("push button", first)]:
+                return "first"
             return "top" if loaded and time.monotonic() - loaded[0] > kAfterLoading else None
         if self.orca.wait_for(f"the focus on {first}", where, since, kStartDeadline) == "first":
+            if self.page:
+                # Orca reads the focused line once a page has loaded, and a box opened
+                # while it does so may be cut short (Firefox): a user listens to the end.
+                self.orca.wait_for("Orca to finish reading the page", lambda spoken: (
+                    time.monotonic() - self.orca.last_spoken > kQuiet) or None, since)
             return
         since = self.orca.mark()
         keys("Tab")
@@ -154,8 +164,8 @@ class Walk:
             raise AssertionError("Tab left the box's OK for: " + ", ".join(strays))
 
 
-def run_cases(orca, expected, start, throwing_start):
-    walk = Walk(orca, expected)
+def run_cases(orca, expected, start, throwing_start, page):
+    walk = Walk(orca, expected, page)
     closers = start()
     try:
         walk.ready()
@@ -211,7 +221,8 @@ def main():
                 def opener(path):
                     return lambda: start_program(path, orca.env)
             target = args.bundle or args.program
-            run_cases(orca, expected, opener(target), args.throwing and opener(args.throwing))
+            run_cases(orca, expected, opener(target), args.throwing and opener(args.throwing),
+                      page=args.browser in ("chromium", "firefox"))
         except AssertionError as e:
             log(f"not ok - {e}")
             return 1

@@ -35,12 +35,16 @@ class Orca:
         self.env.pop("NO_AT_BRIDGE", None)
         orca_data = os.path.join(self.env["XDG_DATA_HOME"], "orca")
         os.makedirs(orca_data, exist_ok=True)
-        # Without this the log is written in blocks, long after Orca spoke.
+        # Without line buffering the log is written in blocks, long after Orca spoke. A page
+        # is not read aloud as it loads: a user listens to the end before pressing a key,
+        # and this walk presses them as soon as the focus is heard.
         with open(os.path.join(orca_data, "orca-customizations.py"), "w") as f:
-            f.write("from orca import debug\n"
-                    "debug.debugFile.reconfigure(line_buffering=True)\n")
+            f.write("from orca import debug, settings\n"
+                    "debug.debugFile.reconfigure(line_buffering=True)\n"
+                    "settings.sayAllOnLoad = False\n")
         self.spoken = []   # every utterance so far, in order
         self.foci = []     # every focus Orca took, as (role, name), in order
+        self.last_spoken = time.monotonic()  # when the last utterance was read in
         self._offset = 0
         self._partial = ""
         # What it prints is why it would not start.
@@ -67,6 +71,7 @@ class Orca:
             m = _SPEECH.search(line)
             if m:
                 self.spoken.append(m.group(1))
+                self.last_spoken = time.monotonic()
             m = _FOCUS.search(line)
             if m:
                 self.foci.append((m.group(1), m.group(2)))

@@ -23,6 +23,10 @@ kFirefoxPrefs = {
     "app.update.auto": False,
     "browser.tabs.warnOnClose": False,
     "browser.sessionstore.resume_from_crash": False,
+    # A new tab made ready in the background: its load, reported while the first box
+    # opens, takes Orca's attention from the box.
+    "browser.newtab.preload": False,
+    "browser.newtabpage.enabled": False,
 }
 
 kChromiumArgs = ["--force-renderer-accessibility", "--no-first-run", "--no-default-browser-check",
