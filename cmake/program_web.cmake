@@ -24,6 +24,8 @@ set(CALLFORMS_WEB_LINK_OPTIONS
     -sSUPPORT_ERRNO=0
     -sTEXTDECODER=2
     -sWASM_BIGINT
+    # snprintf without floats (classlib/web/integer_snprintf.cpp).
+    -Wl,--wrap=snprintf
     # page.js makes the instance itself: it shows the wasm's progress and failures, and
     # wraps the waiting imports where the engine suspends.
     "-sINCOMING_MODULE_JS_API=['onRuntimeInitialized','instantiateWasm']"
