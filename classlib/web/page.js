@@ -120,6 +120,10 @@ mergeInto(LibraryManager.library, {
     return PageDom.pixelsPerInch();
   },
 
+  callforms_page_number: function (text, length) {
+    return Number(UTF8ToString(text, length));
+  },
+
   callforms_page_create_form__deps: ['$CallformsPage'],
   callforms_page_create_form: function (id, name, caption, width, height, color) {
     var form = PageDom.createForm(id, UTF8ToString(name), UTF8ToString(caption), width, height,
