@@ -59,7 +59,7 @@ mergeInto(LibraryManager.library, {
       });
     },
     // The program runs from here rather than from the loader, so that the page knows
-    // when its main routine has returned, boxes and all. The loader is an async script,
+    // when its main routine has returned, boxes and all. The glue is an async script,
     // so that the wasm compiles while the page is still parsed and laid out; the program
     // itself waits for the whole document.
     start: function () {
