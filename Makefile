@@ -135,7 +135,8 @@ bench-startup:
 	cmake --build --preset bench-windows -j $(JOBS) --target callforms bare_win32_window
 	bench/startup/run.sh build/bench build/bench-windows
 
-# The page beside a bare one in Chromium and in Firefox, and each page's gzipped size.
+# The page beside a same-shell page and a minimal plain page in Chromium and in Firefox,
+# and each page's gzipped size.
 bench-web:
 	@$(ENSURE) $(BUILD_PKGS) emscripten $(WEB_SUITE_PKGS)
 	cmake --preset web

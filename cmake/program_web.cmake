@@ -24,6 +24,9 @@ set(CALLFORMS_WEB_LINK_OPTIONS
     -sSUPPORT_ERRNO=0
     -sTEXTDECODER=2
     -sWASM_BIGINT
+    # snprintf without floats, strtod by the page (classlib/web/libc_wraps.cpp).
+    -Wl,--wrap=snprintf
+    -Wl,--wrap=strtod
     # page.js makes the instance itself: it shows the wasm's progress and failures, and
     # wraps the waiting imports where the engine suspends.
     "-sINCOMING_MODULE_JS_API=['onRuntimeInitialized','instantiateWasm']"
@@ -53,6 +56,7 @@ if(CALLFORMS_WEB_ENGINE STREQUAL "asyncify")
 endif()
 
 include(${PROJECT_SOURCE_DIR}/cmake/web_wasm_opt.cmake)
+include(${PROJECT_SOURCE_DIR}/cmake/web_page_tools.cmake)
 
 # callforms_add_web_page(<name> DESCRIPTION <file>|NONE [CHECKED] [SOURCES ...]): this
 # tree's engine's build of the program, or of a test variant of it built from the same
@@ -96,6 +100,13 @@ function(callforms_add_web_page name)
                           "${CMAKE_COMMAND};-P;${PROJECT_SOURCE_DIR}/cmake/asyncify_link.cmake;--")
   endif()
   callforms_optimise_wasm(${build} ${PROJECT_BINARY_DIR}/${name}/${output}.wasm)
+  # The glue minified whole (tools/page/text.mjs): a quarter fewer bytes gzipped.
+  add_custom_command(TARGET ${build} POST_BUILD
+                     COMMAND ${CALLFORMS_PAGE_MAKE} glue ${PROJECT_BINARY_DIR}/${name}/${output}.js
+                     VERBATIM)
+  if(TARGET callforms_page_tools)
+    add_dependencies(${build} callforms_page_tools)
+  endif()
 endfunction()
 
 callforms_add_web_page(callforms DESCRIPTION ${CALLFORMS_FORM_DESCRIPTION})

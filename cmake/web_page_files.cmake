@@ -4,13 +4,8 @@
 # esbuild, installed from its lock file (CALLFORMS_PAGE_MODULES), once into <tree>/page/
 # under their names in the bundle (CALLFORMS_WEB_PAGE_FILES), whence every bundle folder
 # copies them (CALLFORMS_WEB_PAGE_FILE_SOURCES); callforms_web_page_files makes them.
-include(${PROJECT_SOURCE_DIR}/cmake/npm_ci.cmake)
-set(_tools ${PROJECT_SOURCE_DIR}/tools/page)
-callforms_npm_ci(callforms_page_tools ${_tools} ${PROJECT_BINARY_DIR}/page-tools)
-set(CALLFORMS_PAGE_MODULES ${PROJECT_BINARY_DIR}/page-tools/node_modules)
-set(_make ${CMAKE_COMMAND} -E env CALLFORMS_PAGE_MODULES=${CALLFORMS_PAGE_MODULES}
-          ${CALLFORMS_NODE} ${_tools}/make.mjs)
-set(_make_depends ${CALLFORMS_PAGE_MODULES}/.package-lock.json ${_tools}/make.mjs ${_tools}/text.mjs)
+set(_make ${CALLFORMS_PAGE_MAKE})
+set(_make_depends ${CALLFORMS_PAGE_MAKE_DEPENDS})
 set(_page ${PROJECT_BINARY_DIR}/page)
 set(_name ${CALLFORMS_WEB_PROGRAM})
 set(_stylesheets ${CALLFORMS_WEB_DIR}/window.css ${PROJECT_SOURCE_DIR}/forms/page.css)

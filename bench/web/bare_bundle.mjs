@@ -19,8 +19,9 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const programFile = new RegExp(`${bundle.program}(-\\w+)?\\.(js|wasm)`);
 // The page's own files the bare page keeps: all but index.html and the program's.
 const kept = bundle.files.filter((f) => f !== 'index.html' && !new RegExp(`^${programFile.source}$`).test(f));
-// The program's loader is async (the wasm compiles while the page is laid out); the bare
-// script needs the parsed document, as a plain page's script does, so it is deferred.
+// The program's loader runs as the head is parsed and adds the glue as an async script (the
+// wasm compiles while the page is laid out); the bare script needs the parsed document, as
+// a plain page's script does, so it is deferred.
 const loader = new RegExp(`<script src="${bundle.program}\\.js"( async| defer)*></script>`);
 
 export function makeBareBundle(program, data, output) {

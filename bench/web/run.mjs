@@ -1,26 +1,31 @@
-// The program's page beside the bare one (bench/web/bare/), in one browser, alternating,
-// each page in a fresh browser context; then the bundle's gzipped size.
+// The program's page beside two yardsticks, in one browser, alternating, each page in a
+// fresh browser context; then the bundle's gzipped size. The same-shell page (bare/) is the
+// program's own page with plain script in place of the wasm; the minimal plain page
+// (plain/) draws the same window and buttons with one HTML file, one script and one small
+// stylesheet, and nothing around them.
 //
 //   node bench/web/run.mjs --program <bundle folder> --data <bare_data.js> [--bare <folder>]
 //                          [--rounds 15] [--browser chromium|firefox] [--engine asyncify]
 //                          [--zip <web zip>] [--json <file>]
 //
-// Without --bare, the bare page is made from the program's bundle and the bare page's data
-// (bare_bundle.mjs): the same page shell, legend, stylesheet, icon and DOM script, only the
-// loader swapped.
+// Without --bare, the same-shell page is made from the program's bundle and the bare page's
+// data (bare_bundle.mjs): the same page shell, legend, stylesheet, icon and DOM script, only
+// the loader swapped. The plain page is made from the window that the program's page drew
+// in this browser and the boxes of the bare page's data (plain_bundle.mjs).
 //
 // The times are read in the page, on its own clock (performance.now(), from the start of
 // the navigation): no round trip to the driver is in them. The size is of the files that
 // web_bundle.json lists, each once, from the web zip if one is given, else from the bundle
 // folder, added up for each engine's page: its own build and the files both share (weigh.mjs).
 // --engine asyncify has the page run the ASYNCIFY build, as a browser without JSPI does.
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 
-import { launch } from '../../tools/browser/launch.mjs';
+import { launchOptions, loadPuppeteer } from '../../tools/browser/launch.mjs';
 import { bundle, makeBareBundle } from './bare_bundle.mjs';
 import { benchOptions } from './options.mjs';
+import { drawnForm, makePlainBundle } from './plain_bundle.mjs';
 import { serve } from '../../tools/browser/serve.mjs';
 import { pageWeights, weighBundle } from './weigh.mjs';
 
@@ -78,7 +83,7 @@ async function measure(browser, url) {
       const end = (pattern) => performance.getEntriesByType('resource')
         .filter((r) => pattern.test(new URL(r.name).pathname)).map((r) => r.responseEnd)[0] ?? null;
       return {
-        parsed: nav.domContentLoadedEventEnd, script: end(new RegExp(`/(${program}|bare)\\.js$`)),
+        parsed: nav.domContentLoadedEventEnd, script: end(new RegExp(`/(${program}|bare|plain)\\.js$`)),
         glue: end(new RegExp(`/${program}-\\w+\\.js$`)),
         wasm: end(/\.wasm$/), idle: window.__bench.idle, engine: document.documentElement.dataset.engine ?? null,
       };
@@ -105,59 +110,91 @@ function median(list) {
   return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2;
 }
 
-const scratch = values.bare ? null : mkdtempSync(path.join(tmpdir(), `${bundle.program}-bare-`));
-const bareFolder = values.bare ?? makeBareBundle(values.program, values.data, scratch);
-const browser = await launch(values.browser);
+// The program's window as its page draws it in this browser, for the plain page.
+async function programForm(browser, url) {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    await page.goto(url, { waitUntil: 'load' });
+    await page.waitForFunction(() => document.documentElement.dataset.program === 'idle', { timeout: kDeadline });
+    return await page.evaluate(drawnForm);
+  } finally {
+    await context.close();
+  }
+}
+
+const scratch = mkdtempSync(path.join(tmpdir(), `${bundle.program}-bench-`));
+const bareFolder = values.bare ?? makeBareBundle(values.program, values.data, path.join(scratch, 'bare'));
+// Firefox rounds performance.now() and the events' time stamps to a millisecond, a click's
+// whole time; the rounding guards pages against timing attacks, not the engine.
+const options = launchOptions(values.browser);
+if (values.browser === 'firefox') options.extraPrefsFirefox = { 'privacy.reduceTimerPrecision': false };
+const browser = await loadPuppeteer().launch(options);
 const program = await serve(values.program);
 const programUrl = values.engine ? `${program.url}?engine=${values.engine}` : program.url;
 const bare = await serve(bareFolder);
-const samples = { program: [], bare: [] };
+let plain = null;
+const pages = ['program', 'bare', 'plain'];
+const samples = Object.fromEntries(pages.map((p) => [p, []]));
 const version = await browser.version();
 try {
-  // One uncounted round each, then the pages in turn, the first of each round alternating.
-  await measure(browser, programUrl);
-  await measure(browser, bare.url);
+  const bareData = readFileSync(values.data ?? path.join(bareFolder, 'bare_data.js'), 'utf8');
+  const form = await programForm(browser, programUrl);
+  plain = await serve(makePlainBundle(form, bareData, path.join(values.program, `${bundle.program}.ico`),
+                                      path.join(scratch, 'plain')));
+  const urls = { program: programUrl, bare: bare.url, plain: plain.url };
+  // One uncounted round each, then the pages in turn, each round starting one page later.
+  for (const which of pages) await measure(browser, urls[which]);
   for (let r = 0; r < rounds; ++r) {
-    const order = r % 2 === 0 ? ['program', 'bare'] : ['bare', 'program'];
-    for (const which of order) samples[which].push(await measure(browser, which === 'program' ? programUrl : bare.url));
+    for (let i = 0; i < pages.length; ++i) {
+      const which = pages[(r + i) % pages.length];
+      samples[which].push(await measure(browser, urls[which]));
+    }
   }
 } finally {
   await browser.close();
   await program.close();
   await bare.close();
-  if (scratch) rmSync(scratch, { recursive: true, force: true });
+  await plain?.close();
+  rmSync(scratch, { recursive: true, force: true });
 }
 
+// The goals against each yardstick; the plain page's are the browser's own.
+const kPlainGoals = { chromium: { buttons: 1.8, click: 1.15 }, firefox: { buttons: 1.6, click: 1.1 } };
 const rows = [
-  ['navigation to the three buttons', 'buttons', 1.25],
-  ['click to box shown', 'click', 1.05],
-  ['Enter to the next box', 'enter', null],
+  ['navigation to the three buttons', 'buttons'],
+  ['click to box shown', 'click'],
+  ['Enter to the next box', 'enter'],
 ];
+const goals = {
+  bare: { buttons: 1.25, click: 1.05 },
+  plain: kPlainGoals[values.browser] ?? {},
+};
 const result = { browser: version, rounds, rows: [], files, pages: pageWeights(bundle, files) };
 const engines = [...new Set(samples.program.map((s) => s.engine))];
+const verdict = (ratio, goal) => (goal === undefined ? '' : `at most ${goal}x: ${ratio <= goal ? 'met' : 'missed'}`);
 console.log(`${version}, the ${engines.join(' and ')} build, medians of ${rounds} alternating rounds, ms`);
-console.log('| | program | bare | ratio | goal |');
-console.log('|---|---:|---:|---:|---|');
-for (const [label, key, goal] of rows) {
-  const p = median(samples.program.map((s) => s[key]));
-  const b = median(samples.bare.map((s) => s[key]));
-  const ratio = p / b;
-  const verdict = goal === null ? '' : `at most ${goal}x: ${ratio <= goal ? 'met' : 'missed'}`;
-  result.rows.push({ label, program: p, bare: b, ratio, goal });
-  console.log(`| ${label} | ${p.toFixed(1)} | ${b.toFixed(1)} | ${ratio.toFixed(2)} | ${verdict} |`);
+console.log('| | program | same-shell | plain | / same-shell | goal | / plain | goal |');
+console.log('|---|---:|---:|---:|---:|---|---:|---|');
+for (const [label, key] of rows) {
+  const [p, b, m] = pages.map((which) => median(samples[which].map((s) => s[key])));
+  const row = { label, program: p, bare: b, plain: m, ratio: p / b, plainRatio: p / m,
+                goal: goals.bare[key] ?? null, plainGoal: goals.plain[key] ?? null };
+  result.rows.push(row);
+  console.log(`| ${label} | ${p.toFixed(1)} | ${b.toFixed(1)} | ${m.toFixed(1)} | ${row.ratio.toFixed(2)} | ` +
+              `${verdict(row.ratio, goals.bare[key])} | ${row.plainRatio.toFixed(2)} | ${verdict(row.plainRatio, goals.plain[key])} |`);
 }
 console.log('\nWhere the navigation goes (medians, ms from its start):');
-console.log('| | program | bare |');
-console.log('|---|---:|---:|');
+console.log('| | program | same-shell | plain |');
+console.log('|---|---:|---:|---:|');
 const cell = (list) => (list.some((v) => v === null) ? '-' : median(list).toFixed(1));
 for (const [label, key] of [['script received (the loader)', 'script'], ['document parsed (DOMContentLoaded)', 'parsed'],
                             ['glue received', 'glue'], ['wasm received', 'wasm'], ['three buttons shown', 'buttons'],
                             ['loop waiting (idle)', 'idle']]) {
-  console.log(`| ${label} | ${cell(samples.program.map((s) => s[key]))} | ${cell(samples.bare.map((s) => s[key]))} |`);
+  console.log(`| ${label} | ${pages.map((which) => cell(samples[which].map((s) => s[key]))).join(' | ')} |`);
 }
 console.log('\nOf the click to box, the page\'s own work (from its click listener to the box): ' +
-            `program ${median(samples.program.map((s) => s.clickWork)).toFixed(1)} ms, ` +
-            `bare ${median(samples.bare.map((s) => s.clickWork)).toFixed(1)} ms`);
+            pages.map((which) => `${which} ${median(samples[which].map((s) => s.clickWork)).toFixed(1)} ms`).join(', '));
 console.log('\n| file | bytes | gzipped |');
 console.log('|---|---:|---:|');
 for (const f of files) console.log(`| ${f.file} | ${f.raw} | ${f.gzip} |`);

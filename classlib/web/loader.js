@@ -3,6 +3,8 @@
 // (JSPI) gets the build with wasm's own exceptions; the others get the ASYNCIFY build.
 // "?engine=asyncify" asks for the ASYNCIFY build where both would run, which only costs
 // the visitor some speed; the browser suite uses it to test that build in Chromium.
+// index.html runs it as it parses the head (it is 0.3 KB and blocks nothing else there),
+// so that the build is asked for before the page's first frame rather than after it.
 (function () {
   var jspi = typeof WebAssembly === 'object' && typeof WebAssembly.Suspending === 'function' &&
              typeof WebAssembly.promising === 'function' &&

@@ -10,6 +10,8 @@ extern "C" {
 int callforms_page_line_height(const char* font);
 // The screen's density as the DPI rule takes it: CSS's 96, more on a touch screen.
 int callforms_page_pixels_per_inch();
+// The decimal number in those bytes, as the page's engine reads one.
+double callforms_page_number(const char* text, int length);
 
 void callforms_page_create_form(int id, const char* name, const char* caption, int width,
                                 int height, const char* color);

@@ -59,7 +59,7 @@ mergeInto(LibraryManager.library, {
       });
     },
     // The program runs from here rather than from the loader, so that the page knows
-    // when its main routine has returned, boxes and all. The loader is an async script,
+    // when its main routine has returned, boxes and all. The glue is an async script,
     // so that the wasm compiles while the page is still parsed and laid out; the program
     // itself waits for the whole document.
     start: function () {
@@ -118,6 +118,10 @@ mergeInto(LibraryManager.library, {
 
   callforms_page_pixels_per_inch: function () {
     return PageDom.pixelsPerInch();
+  },
+
+  callforms_page_number: function (text, length) {
+    return Number(UTF8ToString(text, length));
   },
 
   callforms_page_create_form__deps: ['$CallformsPage'],

@@ -3,9 +3,10 @@
 //
 //   node make.mjs page <index.html template> <README.md> <program> <output>
 //   node make.mjs js|css <output> <input>...
+//   node make.mjs glue <build's .js>          (in place, after each link)
 import { readFileSync, writeFileSync } from 'node:fs';
 
-import { minified, pageHtml } from './text.mjs';
+import { minified, minifiedGlue, pageHtml } from './text.mjs';
 
 function write(output, text) {
   let old = null;
@@ -23,8 +24,11 @@ if (what === 'page' && args.length === 4) {
 } else if ((what === 'js' || what === 'css') && args.length >= 2) {
   const [output, ...inputs] = args;
   write(output, await minified(inputs.map(read), what));
+} else if (what === 'glue' && args.length === 1) {
+  write(args[0], await minifiedGlue(read(args[0])));
 } else {
   process.stderr.write('usage: make.mjs page <template> <README.md> <program> <output>\n' +
-                       '       make.mjs js|css <output> <input>...\n');
+                       '       make.mjs js|css <output> <input>...\n' +
+                       '       make.mjs glue <file>\n');
   process.exit(2);
 }

@@ -1,7 +1,7 @@
 // The page's text as the build makes it, with the field's own tools from this folder's
 // lock file: the README's "Reading the numbers" through markdown-it (CommonMark, with
-// tables) into the page's legend, and the loader and the stylesheet through esbuild's
-// minifier. CALLFORMS_PAGE_MODULES names the node_modules folder they are installed in.
+// tables) into the page's legend, and the loader, each build's glue and the stylesheet
+// through esbuild's minifier. CALLFORMS_PAGE_MODULES names the node_modules folder they are installed in.
 import { createRequire } from 'node:module';
 import path from 'node:path';
 
@@ -45,4 +45,17 @@ export async function minified(sources, loader) {
   const options = { loader, minify: true, target: loader === 'js' ? 'es5' : undefined };
   const { code } = await transform(sources.join('\n'), options);
   return code;
+}
+
+// A build's glue (emscripten's, with the page's scripts in it) minified whole. Its names
+// are made local to one function, so that the minifier may shorten them; the page reads
+// none of them. The first line asks V8 to compile every function as the file streams in
+// rather than on its first call, as all of them run at the start.
+export const kEagerCompileHint = '//# allFunctionsCalledOnLoad';
+
+export async function minifiedGlue(glue) {
+  const { transform } = modules()('esbuild');
+  const { code } = await transform(`(function () {\n${glue}\n})();\n`,
+                                   { loader: 'js', minify: true, target: 'es2017' });
+  return `${kEagerCompileHint}\n${code}`;
 }

@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import vm from 'node:vm';
 
-import { legendHtml, minified, pageHtml } from './text.mjs';
+import { kEagerCompileHint, legendHtml, minified, minifiedGlue, pageHtml } from './text.mjs';
 
 const table = '| Number | The call |\n|---|---|\n| 1 | `ShowResult(Identity(1));` |\n';
 const readme = (legend) => `# x\n\nbefore\n\n## Reading the numbers\n\n${legend}\n${table}\n## Next\n\nafter\n`;
@@ -49,6 +49,17 @@ describe('minified', () => {
     assert.deepEqual([...context.a], [1, 2]);
     assert.equal(context.url, 'http://x/*y*/');
     assert.doesNotMatch(code, /comment|another/);
+  });
+
+  test('a glue runs as it did, its names local, under the hint on its first line', async () => {
+    const glue = 'var longName = 2;\nfunction twice(x) { return x * longName; }\nseen.push(twice(21));';
+    const code = await minifiedGlue(glue);
+    assert.equal(code.split('\n')[0], kEagerCompileHint);
+    const context = { seen: [] };
+    vm.runInNewContext(code, context);
+    assert.deepEqual([...context.seen], [42]);
+    assert.equal(context.longName, undefined, 'no global left behind');
+    assert.doesNotMatch(code, /longName|twice/);
   });
 
   test('a stylesheet keeps its rules and loses its comments', async () => {

@@ -98,6 +98,20 @@ callforms_variant(latin1-caption EDIT "\"Caption\": \"Form1\"" "${latin1_caption
 ${column}: syntax error while parsing value - invalid string: ill-formed UTF-8 byte; last read: \
 '\"caf${replacement_character}\"'")
 
+# A control character, which the box names as the JSON library does (with the C library's
+# formatter), and a number past a double's range (read by the C library, or by the page).
+string(ASCII 1 control_character)
+set(control_caption "\"Caption\": \"caf${control_character}\"")
+callforms_description_place("\"Caption\": \"Form1\"" line column)
+string(LENGTH "${control_caption}" length)
+math(EXPR column "${column} + ${length} - 2")
+callforms_variant(control-caption EDIT "\"Caption\": \"Form1\"" "${control_caption}"
+  FAILS_WITH "Error reading TForm1: not a valid description: parse error at line ${line}, column \
+${column}: syntax error while parsing value - invalid string: control character U+0001 (SOH) must \
+be escaped to \\u0001; last read: '\"caf<U+0001>'")
+callforms_variant(overflowing-number EDIT "\"Left\": 192" "\"Left\": 1e400"
+  FAILS_WITH "Error reading TForm1: not a valid description: number overflow parsing '1e400'")
+
 # Read, but Button1 throws on a click.
 callforms_variant(throwing-button EDIT "\"class\": \"TButton\"" "\"class\": \"TThrowingButton\""
                   SOURCES ${here}/throwing_button.cpp)
@@ -124,6 +138,7 @@ target_include_directories(callforms_start_failures INTERFACE ${generated})
 
 # Only the variants' data stays behind for the suites.
 foreach(scratch here descriptions generated rows count head first_comma open close long wide
-                latin1_caption line column length replacement_character latin1_e_acute)
+                latin1_caption line column length replacement_character latin1_e_acute
+                control_character control_caption)
   unset(${scratch})
 endforeach()
