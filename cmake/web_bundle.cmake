@@ -2,7 +2,8 @@
 # program's name, which its files take in place of @PROGRAM@ (CALLFORMS_WEB_PROGRAM), the
 # files of the folder that a page may fetch as it loads (CALLFORMS_WEB_BUNDLE_FILES), those
 # it fetches only when the visitor asks (CALLFORMS_WEB_ON_DEMAND_FILES: the legend's
-# timing Worker of each exception model), the engines the loader chooses from
+# measuring script and its timing Worker of each exception model), the engines the loader
+# chooses from
 # (CALLFORMS_WEB_ENGINES), and for each engine the files a browser that runs it fetches
 # (CALLFORMS_WEB_PAGE_FILES_<engine>: all but the other engines' <program>-<engine>.*) and
 # the most they may add up to, each gzipped as a server sends it

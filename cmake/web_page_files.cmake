@@ -54,10 +54,18 @@ foreach(_file IN LISTS CALLFORMS_WEB_PAGE_FILE_SOURCES)
     message(FATAL_ERROR "The page's bundle lists ${_file}, which nothing makes")
   endif()
 endforeach()
-# What the page fetches only when asked: the legend's timing Worker of each exception
-# model, which its targets link into <tree>/page (bench/call_forms_wasm).
+# What the page fetches only when asked to measure: the legend's measuring script, made
+# here, and its timing Worker of each exception model, which its targets link into
+# <tree>/page (bench/call_forms_wasm). CALLFORMS_WEB_ON_DEMAND_DEPENDS makes them all.
+add_custom_command(
+  OUTPUT ${_page}/${_name}-measure.js
+  COMMAND ${_make} js ${_page}/${_name}-measure.js ${PROJECT_SOURCE_DIR}/forms/legend_measure.js
+  DEPENDS ${PROJECT_SOURCE_DIR}/forms/legend_measure.js ${_make_depends}
+  COMMENT "Minifying the legend's measuring script"
+  VERBATIM)
 set(CALLFORMS_WEB_ON_DEMAND_SOURCES ${CALLFORMS_WEB_ON_DEMAND_FILES})
 list(TRANSFORM CALLFORMS_WEB_ON_DEMAND_SOURCES PREPEND ${_page}/)
-set(CALLFORMS_WEB_ON_DEMAND_TARGETS call_forms_page_worker_wasm_eh call_forms_page_worker_js_eh)
+set(CALLFORMS_WEB_ON_DEMAND_DEPENDS ${_page}/${_name}-measure.js
+    call_forms_page_worker_wasm_eh call_forms_page_worker_js_eh)
 add_custom_target(callforms_web_page_files DEPENDS ${CALLFORMS_WEB_PAGE_FILE_SOURCES})
 add_dependencies(callforms_web_page_files callforms_page_tools)

@@ -417,6 +417,34 @@ describe(`web page in ${browserName}`, () => {
     }
   }
 
+  // A measuring file the server lacks: the legend says so, and the page goes on.
+  for (const [what, pattern, says] of [['script', /-measure\.js$/, (file) => `${file} could not be loaded`],
+                                       ['wasm', /-timing-[\w-]+\.wasm$/, (file) => `${file}: the server answered 404`]]) {
+    test(`measuring with its ${what} missing (404): the legend says so`, async () => {
+      const proxy = await faultyProxy(await urlOf('program'), { pattern, fault: 'missing' });
+      try {
+        const opened = await openPage(browser, withEngine(proxy.url), { allowed: kLoadNoise });
+        try {
+          await waitSettled(opened.page);
+          await measure(opened.page);
+          const m = await eventually(async () => {
+            const now = await measureState(opened.page);
+            assert.ok(now.failed && !now.running, `a failure said: ${JSON.stringify(now)}`);
+            return now;
+          });
+          assert.ok(proxy.spoilt(), `no ${what} fetched`);
+          assert.ok(m.status.includes(says(proxy.spoilt())), m.status);
+          await runSequence(opened.page, expected.buttons[2], turns(['ok']), { marks: true });
+          await opened.checkClean();
+        } finally {
+          await opened.close();
+        }
+      } finally {
+        await proxy.close();
+      }
+    });
+  }
+
   // Where the page has no Worker or no WebAssembly, the measuring says so, and the page
   // goes on.
   for (const missing of ['Worker', 'WebAssembly']) {
