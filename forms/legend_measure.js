@@ -68,8 +68,9 @@ var CallformsMeasure = (function () {
       Math.round(run.batchMs) + ' ms, as this browser\'s clock steps by ' + clock(run.clockUs) + '. ' +
       'Each figure is the median over the rounds of the form\'s time over the raw call\'s in the same ' +
       'round, with the rounds\' range under it. Near 1, a form costs what a raw TCalleeMethod call ' +
-      'costs; under 1, the engine has made its call cheaper (it inlined the target); read no ' +
-      'difference under about 0.3 between two rows, as the rounds spread that much on a busy machine.';
+      'costs; well under 1, the engine has made its call cheaper (it inlined the target); where two ' +
+      'rows\' ranges overlap, read no difference between them: other work on the machine spreads the ' +
+      'rounds, the more so where the clock is coarse.';
   }
 
   // base: the loader's URL without its .js, which the Workers' names start with.

@@ -359,6 +359,13 @@ describe(`web page in ${browserName}`, () => {
     const ready = await measureState(page);
     assert.match(ready.control ?? '', /Measure in this browser/);
     assert.deepEqual(ready.headings, [], 'no column before the first run');
+    await measure(page);
+    await eventually(async () => {
+      const m = await measureState(page);
+      assert.ok(m.running && m.progress, `the run and how far it has got shown: ${JSON.stringify(m)}`);
+    });
+    await checkAxe(page, 'the legend as it measures');
+    // The frames from here on (the checker holds the page's thread while it runs).
     await page.evaluate(() => {
       const frames = { longest: 0, last: performance.now(), on: true };
       window.__frames = frames;
@@ -369,11 +376,6 @@ describe(`web page in ${browserName}`, () => {
         requestAnimationFrame(tick);
       };
       requestAnimationFrame(tick);
-    });
-    await measure(page);
-    await eventually(async () => {
-      const m = await measureState(page);
-      assert.ok(m.running && m.progress, `the run and how far it has got shown: ${JSON.stringify(m)}`);
     });
     // A sequence while it runs: the boxes come, and the legend follows them (its column
     // may come meanwhile).
@@ -390,6 +392,7 @@ describe(`web page in ${browserName}`, () => {
     const longest = await page.evaluate(() => { window.__frames.on = false; return window.__frames.longest; });
     assert.ok(longest < kFrameGapMs, `frames at most ${kFrameGapMs} ms apart while it ran, not ${Math.round(longest)} ms`);
     checkFigures(m);
+    await checkAxe(page, 'the legend with its figures');
     assert.match(m.note, /clock steps by [\d.]+ (µs|ms)/, 'the clock step said');
     assert.match(m.note, kEngineNames[browserName], 'the engine named');
     assert.match(m.note, engine === 'jspi' ? /wasm's own exceptions/ : /exceptions caught in JavaScript/, 'the exception model named');
