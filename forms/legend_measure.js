@@ -28,7 +28,7 @@ var CallformsMeasure = (function () {
     return 'this browser\'s engine';
   }
 
-  // A figure, and under it the rounds' range.
+  // A figure, and under it the middle half of the rounds.
   function figure(cell, result) {
     var format = function (x) { return x.toFixed(2); };
     var value = make('data', 'ratio', format(result.ratio) + '×');
@@ -56,7 +56,7 @@ var CallformsMeasure = (function () {
   }
 
   function clock(us) {
-    if (us >= 1000) return Math.round(us / 100) / 10 + ' ms';
+    if (Math.round(us) >= 1000) return Math.round(us / 100) / 10 + ' ms';
     return (us < 10 ? us.toFixed(1) : Math.round(us)) + ' µs';
   }
 
@@ -67,10 +67,10 @@ var CallformsMeasure = (function () {
       'TCalleeMethod call, in a new order each round, each batch of calls lasting at least ' +
       Math.round(run.batchMs) + ' ms, as this browser\'s clock steps by ' + clock(run.clockUs) + '. ' +
       'Each figure is the median over the rounds of the form\'s time over the raw call\'s in the same ' +
-      'round, with the rounds\' range under it. Near 1, a form costs what a raw TCalleeMethod call ' +
-      'costs; well under 1, the engine has made its call cheaper (it inlined the target); where two ' +
-      'rows\' ranges overlap, read no difference between them: other work on the machine spreads the ' +
-      'rounds, the more so where the clock is coarse.';
+      'round, and under it the range of the middle half of the rounds. Near 1, a form costs what a ' +
+      'raw TCalleeMethod call costs; well under 1, the engine has made its call cheaper (it inlined ' +
+      'the target); where two rows\' ranges overlap, read no difference between them: other work on ' +
+      'the machine spreads the rounds, the more so where the clock is coarse.';
   }
 
   // base: the loader's URL without its .js, which the Workers' names start with.

@@ -76,8 +76,8 @@ int main() {
   const auto timings = callforms::bench::TimeForms(forms, forms.size() - 1, rounds, batchMs,
                                                    &callforms_timing_progress);
   for (std::size_t i = 0; i + 1 < forms.size(); ++i) {
-    callforms_timing_form(forms[i].Shows, timings[i].Ratio, timings[i].MinRatio,
-                          timings[i].MaxRatio);
+    callforms_timing_form(forms[i].Shows, timings[i].Ratio, timings[i].LowRatio,
+                          timings[i].HighRatio);
   }
   callforms_timing_done();
   return 0;

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace callforms::bench {
@@ -20,6 +21,14 @@ double Median(std::vector<double> values) {
   const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
   std::nth_element(values.begin(), middle, values.end());
   return *middle;
+}
+
+// The value of the nearest rank to q (0 to 1) in values: one round that something else on
+// the machine slowed moves no quartile.
+double Quantile(std::vector<double> values, double q) {
+  std::sort(values.begin(), values.end());
+  const auto rank = std::lround(q * static_cast<double>(values.size() - 1));
+  return values[static_cast<std::size_t>(rank)];
 }
 
 double TimeMs(const TCallForm& form, std::int64_t steps) {
@@ -113,8 +122,8 @@ std::vector<TFormTiming> TimeForms(std::span<const TCallForm> forms, std::size_t
   }
   std::vector<TFormTiming> timings;
   for (std::size_t i = 0; i < forms.size(); ++i) {
-    const auto [low, high] = std::minmax_element(ratios[i].begin(), ratios[i].end());
-    timings.push_back({Median(ns[i]), Median(ratios[i]), *low, *high});
+    timings.push_back(
+        {Median(ns[i]), Median(ratios[i]), Quantile(ratios[i], 0.25), Quantile(ratios[i], 0.75)});
   }
   return timings;
 }

@@ -20,10 +20,10 @@ double ClockStepMs();
 double BatchMs(double requestedMs, double clockMs);
 
 struct TFormTiming {
-  double Ns;        // median ns/call over the rounds
-  double Ratio;     // median over the rounds of its time over the reference's in that round
-  double MinRatio;  // and the rounds' range of that ratio
-  double MaxRatio;
+  double Ns;         // median ns/call over the rounds
+  double Ratio;      // median over the rounds of its time over the reference's in that round
+  double LowRatio;   // and the middle half of the rounds' ratios: the first quartile
+  double HighRatio;  // and the third
 };
 
 // Told after each batch how many of the run's batches are done, out of how many.

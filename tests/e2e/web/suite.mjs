@@ -405,7 +405,7 @@ describe(`web page in ${browserName}`, () => {
   });
 
   // One column headed for this browser and saying its figures are ratios, a figure in each
-  // form's row, finite and positive, within the rounds' range shown under it.
+  // form's row, finite and positive, within the middle half of its rounds shown under it.
   function checkFigures(m) {
     assert.equal(m.headings.length, 1, 'one column');
     assert.match(m.headings[0], /this browser/i);
@@ -416,7 +416,7 @@ describe(`web page in ${browserName}`, () => {
     for (const f of figures) {
       const shown = parseFloat(f.shown);
       assert.ok(Number.isFinite(f.ratio) && f.ratio > 0, `row ${f.row}: ${f.ratio}`);
-      assert.ok(f.low <= shown && shown <= f.high, `row ${f.row}: ${f.shown} within the rounds' range ${f.low} to ${f.high}`);
+      assert.ok(f.low <= shown && shown <= f.high, `row ${f.row}: ${f.shown} within its rounds' middle half, ${f.low} to ${f.high}`);
     }
   }
 

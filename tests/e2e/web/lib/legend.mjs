@@ -39,7 +39,7 @@ function legendMarks() {
 export const legendState = (page) => page.evaluate(legendMarks);
 
 // What the legend's measuring shows: its control, whether it runs, its status and note,
-// the column's heading and each row's figure with the rounds' range.
+// the column's heading and each row's figure with the middle half of its rounds.
 function measuring() {
   const text = (id) => document.getElementById(id)?.textContent.replace(/\s+/g, ' ').trim() ?? null;
   const bar = document.getElementById('measure-progress');
