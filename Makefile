@@ -12,7 +12,7 @@ E2E_PKGS := xvfb xauth xdotool imagemagick x11-utils x11-xserver-utils at-spi2-c
 WIN_PKGS := g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
 FUZZ_PKGS := clang libclang-rt-14-dev
 BENCH_PKGS := libbenchmark-dev valgrind xvfb xdotool
-PACKAGE_PKGS := dpkg-dev file icoutils
+PACKAGE_PKGS := dpkg-dev file icoutils wixl
 # Orca, which the speech cases listen to, on a display and a D-Bus session of their own.
 SPEECH_PKGS := orca dbus-daemon xvfb xauth xdotool openbox
 # What the browser suite and the web bench run on, beside the web build itself. A node
@@ -21,11 +21,11 @@ NPM_PKG := $(if $(shell command -v npm 2>/dev/null),,npm)
 WEB_SUITE_PKGS := nodejs $(NPM_PKG) chromium firefox-esr webkit2gtk-driver xvfb
 WEB_PKGS := emscripten $(WEB_SUITE_PKGS)
 PACKAGE_TEST_PKGS := lintian desktop-file-utils appstream unzip binutils python3 xvfb xauth xdotool \
-                     x11-utils x11-xserver-utils
+                     x11-utils x11-xserver-utils msitools fonts-wine
 
 .PHONY: run run-windows run-web check test test-linux test-asan test-windows test-web test-fuzz \
         test-package package \
-        bench bench-startup bench-web bench-wasm clean
+        bench bench-startup bench-web bench-wasm figures clean
 
 run:
 	@tools/run-on-display.sh --check
@@ -74,8 +74,9 @@ test-asan:
 	@$(ENSURE) $(BUILD_PKGS) $(GTK_PKGS) $(E2E_PKGS)
 	$(call preset_test,asan)
 
+# node checks the documents' figures of the exe.
 test-windows:
-	@$(ENSURE) $(BUILD_PKGS) $(E2E_PKGS) $(WIN_PKGS)
+	@$(ENSURE) $(BUILD_PKGS) $(E2E_PKGS) $(WIN_PKGS) nodejs
 	$(call preset_test,windows)
 
 # The unit suite in wasm32 under node, the page in Chromium, Firefox and WebKit, and what
@@ -88,12 +89,23 @@ test-fuzz:
 	@$(ENSURE) $(BUILD_PKGS) $(FUZZ_PKGS)
 	$(call preset_test,fuzz)
 
-# The packages as a user gets them, checked from outside.
+# The packages as a user gets them, checked from outside. The installer's case also runs
+# the Win32 driver on the installed program, and upgrades it to the same tree built one
+# patch version up (in build/windows-next), whose installer is built twice: the second
+# build goes over the first.
 test-package: package
 	@$(ENSURE) $(PACKAGE_TEST_PKGS) $(WIN_PKGS)
+	cmake --build --preset windows -j $(JOBS) --target callforms_e2e
+	@cmake --preset windows -B build/windows-next \
+	  -DCALLFORMS_DIST_DIR=$(CURDIR)/build/windows-next/dist \
+	  -DCMAKE_PROJECT_callforms_INCLUDE=$(CURDIR)/tests/package/raise_patch.cmake >/dev/null
+	cmake --build build/windows-next -j $(JOBS) --target callforms_msi
+	rm -rf build/windows-next/rebuilt && mv build/windows-next/dist build/windows-next/rebuilt
+	cmake --build build/windows-next -j $(JOBS) --target callforms_msi
 	ctest --preset package -j $(JOBS)
 
-# The Debian package (hardened build) and the Windows zip, into dist/.
+# The Debian package (hardened build), the Windows zip and installer, and the web zip,
+# into dist/.
 package:
 	@$(ENSURE) $(BUILD_PKGS) $(GTK_PKGS) $(WIN_PKGS) $(PACKAGE_PKGS)
 	@cmake --preset package >/dev/null
@@ -103,6 +115,7 @@ package:
 	rm -rf dist
 	cd build/package && cpack
 	cd build/windows && cpack
+	cmake --build --preset windows -j $(JOBS) --target callforms_msi
 	@$(ENSURE) $(BUILD_PKGS) $(WEB_PKGS)
 	@cmake --preset web >/dev/null
 	cmake --build --preset web -j $(JOBS) --target callforms_web_zip
@@ -143,6 +156,16 @@ bench-wasm:
 	node bench/call_forms_wasm/run.mjs --build build/bench-wasm/bench/call_forms_wasm \
 	  --chart docs/call-forms-wasm.svg --json build/bench-wasm/call-forms-wasm.json \
 	  $(if $(wildcard $(NATIVE_CALL_FORMS)),--native $(NATIVE_CALL_FORMS))
+
+# The sizes and lists that the web and windows trees measure, written into README.md and
+# docs/ where they are marked; web_figures and win32.figures fail when one differs.
+figures:
+	@$(ENSURE) $(BUILD_PKGS) $(WEB_PKGS) $(WIN_PKGS)
+	@cmake --preset web >/dev/null
+	cmake --build --preset web -j $(JOBS) --target callforms
+	@cmake --preset windows >/dev/null
+	cmake --build --preset windows -j $(JOBS) --target callforms
+	node tools/figures.mjs --write build/web build/windows
 
 clean:
 	rm -rf build dist

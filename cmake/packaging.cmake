@@ -1,12 +1,15 @@
 # What a user installs: the Linux program as a Debian package with its menu entry,
-# icon and software-centre description, the Windows program as a zip (both by CPack), and
-# the page as the web zip (package_web.cmake). Every file takes the version from
-# project(), and the release date from packaging/changelog.in.
+# icon and software-centre description, the Windows program as a zip (both by CPack) and
+# as an installer (package_msi.cmake), and the page as the web zip (package_web.cmake).
+# Every file takes the version from project(), and the release date from
+# packaging/changelog.in.
 set(CALLFORMS_MAINTAINER "The callforms authors <callforms@example.org>"
     CACHE STRING "The Debian package's maintainer")
 # No home on the web yet: reserved example names until there is one.
 set(CALLFORMS_APPSTREAM_ID org.example.callforms)
 set(CALLFORMS_SCREENSHOT_URL https://example.org/callforms/gtk-main.png)
+# The help link of the installer's entry in Windows' Apps.
+set(CALLFORMS_HELP_URL https://example.org/callforms/)
 set(CALLFORMS_DIST_DIR ${PROJECT_SOURCE_DIR}/dist CACHE PATH "Where packages are written")
 if(EMSCRIPTEN)
   include(${PROJECT_SOURCE_DIR}/cmake/package_web.cmake)
@@ -20,7 +23,6 @@ set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VENDOR "The callforms authors")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "shows the results of fourteen ways to call a C++ function")
 set(CPACK_OUTPUT_FILE_PREFIX ${CALLFORMS_DIST_DIR})
-set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
@@ -32,6 +34,8 @@ if(WIN32)
   # with every copy.
   configure_file(${packaging}/THIRD-PARTY-NOTICES.txt ${staged}/THIRD-PARTY-NOTICES.txt @ONLY
                  NEWLINE_STYLE CRLF)
+  # Linked stripped already: stripping again would only restamp it, and the installer's
+  # copy is to be the zip's byte for byte.
   install(TARGETS callforms RUNTIME DESTINATION .)
   install(FILES ${staged}/README.txt ${staged}/LICENSE.txt ${staged}/THIRD-PARTY-NOTICES.txt
           DESTINATION .)
@@ -40,6 +44,7 @@ if(WIN32)
   set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-win64)
   # The four files at the zip's top, as a user unpacks them into a folder of choice.
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+  include(${PROJECT_SOURCE_DIR}/cmake/package_msi.cmake)
 else()
   include(GNUInstallDirs)
   find_program(CALLFORMS_ICOTOOL icotool REQUIRED)
@@ -85,6 +90,7 @@ else()
           DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
   set(CPACK_GENERATOR DEB)
+  set(CPACK_STRIP_FILES ON)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CALLFORMS_MAINTAINER})
   set(CPACK_DEBIAN_PACKAGE_SECTION education)

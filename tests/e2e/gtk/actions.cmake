@@ -1,12 +1,6 @@
 # The program worked through the accessibility bus's actions alone, on Xvfb and on two
 # headless Wayland compositors (wayland/), each run with a D-Bus session of its own.
-find_program(CALLFORMS_SWAY sway REQUIRED)
-find_program(CALLFORMS_SWAYMSG swaymsg REQUIRED)
-find_program(CALLFORMS_WTYPE wtype REQUIRED)
-find_program(CALLFORMS_GRIM grim REQUIRED)
-find_program(CALLFORMS_WESTON weston REQUIRED)
-find_program(CALLFORMS_WESTON_SCREENSHOOTER weston-screenshooter REQUIRED)
-find_program(CALLFORMS_CONVERT convert REQUIRED)
+# (Their tools are found with the suite's, in CMakeLists.txt.)
 
 # The shipped program with a first button whose click fails, and no driver inside.
 callforms_add_gtk_program(e2e_gtk_throwing_plain

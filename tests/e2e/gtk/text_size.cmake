@@ -1,7 +1,6 @@
 # The desktop's text size changed while the program runs: on Xvfb through an XSETTINGS
 # manager, on headless sway through GSettings; each run with a D-Bus session of its own.
-find_program(CALLFORMS_XSETTINGSD xsettingsd REQUIRED)
-find_program(CALLFORMS_GSETTINGS gsettings REQUIRED)
+# (Their tools are found with the suite's, in CMakeLists.txt.)
 
 set(text_size ${CALLFORMS_DBUS_RUN_SESSION} -- ${CALLFORMS_SYSTEM_PYTHON} -B
               ${CMAKE_CURRENT_SOURCE_DIR}/atspi_text_size.py)

@@ -8,6 +8,7 @@ reads get a throwaway HOME and XDG folders of their own.
 import os
 import re
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -42,11 +43,13 @@ class Orca:
         self.foci = []     # every focus Orca took, as (role, name), in order
         self._offset = 0
         self._partial = ""
-        # What it prints is why it would not start (another Orca of this user, say).
+        # What it prints is why it would not start.
         self.out_path = os.path.join(work, "orca-out.txt")
         with open(self.out_path, "w") as out:
-            self.process = subprocess.Popen(["orca", "--debug-file", self.log_path], env=self.env,
-                                            stdout=out, stderr=subprocess.STDOUT)
+            self.process = subprocess.Popen(
+                [sys.executable, "-B", os.path.join(os.path.dirname(__file__), "orca_alone.py"),
+                 "--debug-file", self.log_path],
+                env=self.env, stdout=out, stderr=subprocess.STDOUT)
 
     def read(self):
         """Takes in what the log gained since the last read."""
