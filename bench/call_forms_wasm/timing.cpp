@@ -37,11 +37,14 @@ double TimeMs(const TCallForm& form, std::int64_t steps) {
   return emscripten_get_now() - start;
 }
 
-// Doubles the steps until a batch takes a quarter of the target, then scales to it.
+// Doubles the steps until a batch takes a quarter of the target, then scales to it by the
+// fastest of three batches of that size: one that something else on the machine held up
+// would size every later batch too small.
 std::int64_t Calibrate(const TCallForm& form, double batchMs) {
   for (std::int64_t steps = kFirstBatch;; steps *= 2) {
-    const double ms = TimeMs(form, steps);
+    double ms = TimeMs(form, steps);
     if (ms >= batchMs / 4) {
+      for (int again = 0; again < 2; ++again) ms = std::min(ms, TimeMs(form, steps));
       return std::max(steps, static_cast<std::int64_t>(static_cast<double>(steps) * batchMs / ms));
     }
   }
@@ -112,7 +115,13 @@ std::vector<TFormTiming> TimeForms(std::span<const TCallForm> forms, std::size_t
     }
     std::vector<double> thisRound(forms.size());
     for (const std::size_t i : order) {
-      thisRound[i] = TimeMs(forms[i], steps[i]) * 1e6 / static_cast<double>(steps[i]);
+      // A batch that still ends too soon to read on the clock is sized and timed again.
+      double ms = TimeMs(forms[i], steps[i]);
+      while (ms < batchMs / 4) {
+        steps[i] = Calibrate(forms[i], batchMs);
+        ms = TimeMs(forms[i], steps[i]);
+      }
+      thisRound[i] = ms * 1e6 / static_cast<double>(steps[i]);
       counter.Add(5);
     }
     for (std::size_t i = 0; i < forms.size(); ++i) {

@@ -396,7 +396,9 @@ describe(`web page in ${browserName}`, () => {
     assert.match(m.note, /clock steps by [\d.]+ (µs|ms)/, 'the clock step said');
     assert.match(m.note, kEngineNames[browserName], 'the engine named');
     assert.match(m.note, engine === 'jspi' ? /wasm's own exceptions/ : /exceptions caught in JavaScript/, 'the exception model named');
-    // Once more: the same column, every figure made again.
+    // Once more: the same column, every figure made again. The page's own script does it
+    // alike in every engine, so where a run is short.
+    if (!chromium) return;
     await page.evaluate(() => document.querySelectorAll('#legend td.measured data').forEach((d) => { d.dataset.old = ''; }));
     await measure(page);
     await eventually(async () => assert.ok((await measureState(page)).running, 'running again'));
