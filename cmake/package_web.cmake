@@ -7,7 +7,7 @@
 # zipped from a folder of their own, so that the bundle folder stays what a visitor
 # downloads (and what web_bundle_size weighs); a file added here may come from anywhere.
 set(CALLFORMS_WEB_ZIP_FILES)
-foreach(file IN LISTS CALLFORMS_WEB_BUNDLE_FILES)
+foreach(file IN LISTS CALLFORMS_WEB_BUNDLE_FILES CALLFORMS_WEB_ON_DEMAND_FILES)
   list(APPEND CALLFORMS_WEB_ZIP_FILES ${CALLFORMS_WEB_BUNDLE}/${file})
 endforeach()
 # Its README says how to serve the page, quoting the policy's headers.

@@ -1,6 +1,9 @@
 # The page's bundle as web_bundle.json has it, for the build and the package checks: the
 # program's name, which its files take in place of @PROGRAM@ (CALLFORMS_WEB_PROGRAM), the
-# files of the folder (CALLFORMS_WEB_BUNDLE_FILES), the engines the loader chooses from
+# files of the folder that a page may fetch as it loads (CALLFORMS_WEB_BUNDLE_FILES), those
+# it fetches only when the visitor asks (CALLFORMS_WEB_ON_DEMAND_FILES: the legend's
+# measuring script and its timing Worker of each exception model), the engines the loader
+# chooses from
 # (CALLFORMS_WEB_ENGINES), and for each engine the files a browser that runs it fetches
 # (CALLFORMS_WEB_PAGE_FILES_<engine>: all but the other engines' <program>-<engine>.*) and
 # the most they may add up to, each gzipped as a server sends it
@@ -25,6 +28,8 @@ endfunction()
 string(JSON CALLFORMS_WEB_PROGRAM GET "${_bundle}" program)
 _callforms_bundle_items(_files GET files)
 list(TRANSFORM _files REPLACE "@PROGRAM@" "${CALLFORMS_WEB_PROGRAM}" OUTPUT_VARIABLE CALLFORMS_WEB_BUNDLE_FILES)
+_callforms_bundle_items(_files GET onDemand)
+list(TRANSFORM _files REPLACE "@PROGRAM@" "${CALLFORMS_WEB_PROGRAM}" OUTPUT_VARIABLE CALLFORMS_WEB_ON_DEMAND_FILES)
 _callforms_bundle_items(CALLFORMS_WEB_ENGINES MEMBER engines)
 foreach(_engine IN LISTS CALLFORMS_WEB_ENGINES)
   string(JSON CALLFORMS_WEB_PAGE_LIMIT_${_engine} GET "${_bundle}" engines ${_engine} maxGzippedBytes)

@@ -11,7 +11,8 @@
 #
 # Each bundle folder holds its page's two builds, <program>-jspi.* linked there and
 # <program>-asyncify.* copied from the second tree, and the files of the page (index.html,
-# the loader, the stylesheet and the icon), made once here and copied into every folder.
+# the loader, the stylesheet and the icon, and the legend's measuring script and timing
+# Workers, which the page fetches on demand), made once here and copied into every folder.
 include(${PROJECT_SOURCE_DIR}/cmake/web_page_files.cmake)
 
 set(CALLFORMS_WEB_ASYNCIFY_JOBS 4 CACHE STRING "Parallel jobs of the asyncify tree's build")
@@ -68,7 +69,17 @@ function(callforms_web_bundles group)
       DEPENDS ${CALLFORMS_WEB_PAGE_FILE_SOURCES}
       COMMENT "Filling the page folder of ${name}"
       VERBATIM)
-    add_custom_target(${name} ALL DEPENDS ${files})
+    set(on_demand ${CALLFORMS_WEB_ON_DEMAND_FILES})
+    list(TRANSFORM on_demand PREPEND ${bundle}/)
+    # A Worker's link target stands for its .wasm, which no rule names.
+    add_custom_command(
+      OUTPUT ${on_demand}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${bundle}
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CALLFORMS_WEB_ON_DEMAND_SOURCES} ${bundle}
+      DEPENDS ${CALLFORMS_WEB_ON_DEMAND_DEPENDS}
+      COMMENT "Copying the files that the page of ${name} fetches on demand"
+      VERBATIM)
+    add_custom_target(${name} ALL DEPENDS ${files} ${on_demand})
     add_dependencies(${name} ${name}_jspi ${links} callforms_web_page_files)
   endforeach()
   # Its own build decides what is out of date; a copy that changes nothing is left alone.

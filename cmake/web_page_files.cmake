@@ -1,9 +1,10 @@
 # The page's own files, the same in every bundle folder: index.html with the README's
-# "Reading the numbers" as its legend, the loader, the stylesheet (the window's, then the
-# page's around it) and the icon. tools/page makes the text ones with markdown-it and
-# esbuild, installed from its lock file (CALLFORMS_PAGE_MODULES), once into <tree>/page/
-# under their names in the bundle (CALLFORMS_WEB_PAGE_FILES), whence every bundle folder
-# copies them (CALLFORMS_WEB_PAGE_FILE_SOURCES); callforms_web_page_files makes them.
+# "Reading the numbers" as its legend, the loader with the legend's script, the
+# stylesheet (the window's, then the page's around it) and the icon. tools/page makes the
+# text ones with markdown-it and esbuild, installed from its lock file
+# (CALLFORMS_PAGE_MODULES), once into <tree>/page/ under their names in the bundle
+# (CALLFORMS_WEB_PAGE_FILES), whence every bundle folder copies them
+# (CALLFORMS_WEB_PAGE_FILE_SOURCES); callforms_web_page_files makes them.
 set(_make ${CALLFORMS_PAGE_MAKE})
 set(_make_depends ${CALLFORMS_PAGE_MAKE_DEPENDS})
 set(_page ${PROJECT_BINARY_DIR}/page)
@@ -17,11 +18,13 @@ add_custom_command(
   DEPENDS ${PROJECT_SOURCE_DIR}/forms/index.html ${PROJECT_SOURCE_DIR}/README.md ${_make_depends}
   COMMENT "Writing the page with the README's legend"
   VERBATIM)
+# The loader's file also holds the legend's script, which the page needs from the start.
+set(_loader ${CALLFORMS_WEB_DIR}/loader.js ${PROJECT_SOURCE_DIR}/forms/legend.js)
 add_custom_command(
   OUTPUT ${_page}/${_name}.js
-  COMMAND ${_make} js ${_page}/${_name}.js ${CALLFORMS_WEB_DIR}/loader.js
-  DEPENDS ${CALLFORMS_WEB_DIR}/loader.js ${_make_depends}
-  COMMENT "Minifying the page's loader"
+  COMMAND ${_make} js ${_page}/${_name}.js ${_loader}
+  DEPENDS ${_loader} ${_make_depends}
+  COMMENT "Minifying the page's loader and the legend's script"
   VERBATIM)
 add_custom_command(
   OUTPUT ${_page}/${_name}.css
@@ -46,5 +49,18 @@ foreach(_file IN LISTS CALLFORMS_WEB_PAGE_FILE_SOURCES)
     message(FATAL_ERROR "The page's bundle lists ${_file}, which nothing makes")
   endif()
 endforeach()
+# What the page fetches only when asked to measure: the legend's measuring script, made
+# here, and its timing Worker of each exception model, which its targets link into
+# <tree>/page (bench/call_forms_wasm). CALLFORMS_WEB_ON_DEMAND_DEPENDS makes them all.
+add_custom_command(
+  OUTPUT ${_page}/${_name}-measure.js
+  COMMAND ${_make} js ${_page}/${_name}-measure.js ${PROJECT_SOURCE_DIR}/forms/legend_measure.js
+  DEPENDS ${PROJECT_SOURCE_DIR}/forms/legend_measure.js ${_make_depends}
+  COMMENT "Minifying the legend's measuring script"
+  VERBATIM)
+set(CALLFORMS_WEB_ON_DEMAND_SOURCES ${CALLFORMS_WEB_ON_DEMAND_FILES})
+list(TRANSFORM CALLFORMS_WEB_ON_DEMAND_SOURCES PREPEND ${_page}/)
+set(CALLFORMS_WEB_ON_DEMAND_DEPENDS ${_page}/${_name}-measure.js
+    call_forms_page_worker_wasm_eh call_forms_page_worker_js_eh)
 add_custom_target(callforms_web_page_files DEPENDS ${CALLFORMS_WEB_PAGE_FILE_SOURCES})
 add_dependencies(callforms_web_page_files callforms_page_tools)

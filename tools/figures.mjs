@@ -49,6 +49,11 @@ function webFigures(tests) {
     figures.set(`web/${f.file}/bytes`, f.raw);
     figures.set(`web/${f.file}/gzip`, f.gzip);
   }
+  // What the page fetches only when asked to measure, weighed the same way.
+  for (const f of weighBundle({ ...bundle, files: bundle.onDemand }, { folder })) {
+    figures.set(`web/${f.file}/bytes`, f.raw);
+    figures.set(`web/${f.file}/gzip`, f.gzip);
+  }
   for (const page of pageWeights(bundle, files)) {
     figures.set(`web/${page.engine}/bytes`, page.raw);
     figures.set(`web/${page.engine}/gzip`, page.gzip);

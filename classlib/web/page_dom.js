@@ -1,8 +1,9 @@
 // The page as the web backend draws it: the windows and their caption bars, the buttons,
 // the modal box, the line probe, the page's notices and the program's state (the root's
-// data-program: starting, idle, busy, failed, ended). A plain script: the program's glue
-// starts with it (--pre-js), and a page without the program loads it as it is, so that
-// whatever drives the page builds the same DOM.
+// data-program: starting, idle, busy, failed, ended), and for the page's own scripts the
+// "pagebox" event on the document as a box opens and closes. A plain script: the
+// program's glue starts with it (--pre-js), and a page without the program loads it as it
+// is, so that whatever drives the page builds the same DOM.
 //
 // Input goes to one waiting reader (nextEvent), as the id its element was made with; while
 // nothing waits (a click runs, a box shows) it is dropped, as a desktop window drops it
@@ -181,6 +182,12 @@ var PageDom = (function () {
     return button;
   }
 
+  // Tells the page's own scripts that a box has opened, with its text, or closed:
+  // "pagebox" on the document, detail { open, error, text }.
+  function announce(open, error, text) {
+    document.dispatchEvent(new CustomEvent('pagebox', { detail: { open: open, error: error, text: text } }));
+  }
+
   // A modal box, resolved when it is dismissed. OK, Enter, Escape and the close box
   // dismiss it; Enter and Escape also when the focus is on the dialog itself (after a
   // click on the backdrop). As a desktop message box, it has one Tab stop, its OK: the
@@ -232,6 +239,7 @@ var PageDom = (function () {
       var scrollY = window.scrollY;
       box.addEventListener('close', function () {
         box.remove();
+        announce(false, !!error, text);
         window.scrollTo(scrollX, scrollY);
         if (back && back.isConnected) back.focus();
         resolve();
@@ -239,6 +247,7 @@ var PageDom = (function () {
       box.tabIndex = -1;
       document.body.append(box);
       box.showModal();
+      announce(true, !!error, text);
       (error ? ok : box).focus();
       setTimeout(function () {
         message.textContent = text;

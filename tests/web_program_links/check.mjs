@@ -1,7 +1,8 @@
 // What building a target of the web tree links, read from the build graph without building:
 // each em++ link among the target's commands, and those of any other tree's build that
 // one of them runs (`cmake --build <tree> --target ...`). `make run-web` builds the target
-// callforms, which must link the program's two builds and nothing else.
+// callforms, which must link the program's two builds and the legend's timing Workers, and
+// nothing else.
 //
 //   node check.mjs <ninja> <tree> <target> <link output>...
 import assert from 'node:assert/strict';

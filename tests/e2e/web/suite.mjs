@@ -22,12 +22,12 @@ import { dismiss, eventually, kWays, openPage, state, until, waitBox, waitProgra
 import { checkBoxTree, checkFormTree } from './lib/accessibility.mjs';
 import { checkAxe } from './lib/axe.mjs';
 import { expectedBounds, measuredLayout } from './lib/layout.mjs';
-import { readmeLegend } from './lib/legend.mjs';
+import { legendState, measureState, readmeLegend } from './lib/legend.mjs';
 import { serve } from '../../../tools/browser/serve.mjs';
 import { faultyProxy } from './lib/faulty_proxy.mjs';
 import { textContrast } from './lib/contrast.mjs';
 import { contrastIn } from './lib/png.mjs';
-import { buildFile, programFile } from '../../../tools/web_bundle.mjs';
+import { bundle as webBundle, buildFile, programFile } from '../../../tools/web_bundle.mjs';
 
 const { values } = parseArgs({
   options: {
@@ -81,8 +81,11 @@ async function withPage(bundle, body, options) {
 
 // One click's whole sequence: each box in turn, with the focus on its OK, dismissed by the
 // next way of ways; then the loop waits, no box is left and the clicked button has the focus.
-async function runSequence(page, expectedButton, ways, { ax = false, tap = false } = {}) {
+// With marks, the legend's row of each box is the one current row while the box is open,
+// marked for the eye, with no row moved and nothing scrolled, and none is current after.
+async function runSequence(page, expectedButton, ways, { ax = false, tap = false, marks = false } = {}) {
   const before = (await state(page)).viewport;
+  const legend = marks ? await legendState(page) : null;
   await (tap ? page.tap(button(expectedButton.name)) : page.click(button(expectedButton.name)));
   for (const text of expectedButton.shows) {
     const s = await waitBox(page, text);
@@ -92,12 +95,31 @@ async function runSequence(page, expectedButton, ways, { ax = false, tap = false
               `the box in view: ${JSON.stringify(rect)} in ${JSON.stringify(s.viewport)}`);
     assert.ok(rect.height < 240, `the box as tall as a line of text needs, not ${rect.height} px`);
     if (ax) await checkBoxTree(page, { text, role: 'dialog' });
+    if (marks) await checkMark(page, text, legend);
     await (tap ? page.tap('dialog.box[open] .ok') : dismiss(page, ways.next()));
   }
   const s = await waitSettled(page);
   assert.equal(s.focus, expectedButton.name, 'the focus back on the clicked button');
   assert.deepEqual([s.viewport.scrollX, s.viewport.scrollY], [before.scrollX, before.scrollY], 'the view back where it was');
+  if (marks) await noneCurrent(page, 'once the sequence is over');
 }
+
+// Without before, where the legend may change meanwhile, nothing is said of its rows' places.
+async function checkMark(page, text, before = null) {
+  const m = await eventually(async () => {
+    const now = await legendState(page);
+    assert.deepEqual(now.current, [text], `the row of box ${text} alone current`);
+    return now;
+  });
+  assert.notEqual(m.currentLook, m.otherLook, `row ${text} marked for the eye`);
+  if (!before) return;
+  assert.deepEqual(m.rows, before.rows, 'the mark moved no row');
+  assert.deepEqual(m.scroll, before.scroll, 'the mark scrolled nothing');
+}
+
+const noneCurrent = (page, when) => eventually(async () => {
+  assert.deepEqual((await legendState(page)).current, [], `no row current ${when}`);
+});
 
 function turns(ways) {
   let i = 0;
@@ -280,6 +302,173 @@ describe(`web page in ${browserName}`, () => {
     });
   });
 
+  caseOf('program', 'the legend marks the row of each box while it is open, and none after', async (page) => {
+    for (const expectedButton of expected.buttons) await runSequence(page, expectedButton, turns(kWays), { marks: true });
+  });
+
+  caseOf('throwing-button', 'no legend row is current while an error box shows', async (page) => {
+    const [thrower, other, third] = expected.buttons;
+    await runSequence(page, other, turns(['ok']), { marks: true });
+    await page.click(button(thrower.name));
+    await waitBox(page, expected.click_failure, { error: true });
+    // The page marks a row as it opens a box, so by now any mark would be there.
+    assert.deepEqual((await legendState(page)).current, [], 'no row current under the error box');
+    await dismiss(page, 'escape');
+    await waitSettled(page);
+    await runSequence(page, third, turns(['ok']), { marks: true });
+  });
+
+  // The legend's measuring: fetched only when asked, run in a Worker while the page goes on.
+  const timingFiles = (engine) => webBundle.onDemand.filter((f) => f.includes(engine === 'jspi' ? '-wasm-eh.' : '-js-eh.'));
+  const kMeasureDeadline = 120000;  // half a minute at a coarse clock, on a busy machine
+  // Longer than any frame of a page at work, shorter than a batch of the timing at a
+  // coarse clock (200 ms), let alone the whole run.
+  const kFrameGapMs = 150;
+  const kEngineNames = { chromium: /V8/, firefox: /SpiderMonkey/, webkit: /JavaScriptCore/ };
+
+  // The control lies below a tall legend's fold: scrolled to, used, and the view put back
+  // where the window shows, as a visitor scrolls back to it.
+  async function measure(page, { tap = false } = {}) {
+    await page.$eval('#measure-run', (b) => b.scrollIntoView({ block: 'center' }));
+    await (tap ? page.tap('#measure-run') : page.click('#measure-run'));
+    await page.evaluate(() => window.scrollTo(0, 0));
+  }
+
+  const waitMeasured = (page, what = 'the measuring to end') => eventually(async () => {
+    const m = await measureState(page);
+    assert.ok(!m.running && /^Measured in \d+ s\.$/.test(m.status), `waited for ${what}: ${JSON.stringify(m)}`);
+    return m;
+  }, kMeasureDeadline);
+
+  caseOf('program', 'the page fetches only its own files as it loads, the measuring\'s when asked', async (page, opened) => {
+    await waitSettled(page);
+    const engine = await page.evaluate(() => document.documentElement.dataset.engine);
+    const loaded = new Set(['/', '/index.html', ...webBundle.files.map((f) => `/${f}`)]);
+    const extra = opened.requests().filter((p) => !loaded.has(p) && !p.startsWith('/__suite'));
+    assert.deepEqual(extra, [], 'nothing fetched at load but the page\'s own files');
+    await measure(page);
+    await eventually(() => {
+      const fetched = opened.requests();
+      assert.deepEqual(timingFiles(engine).filter((f) => !fetched.includes(`/${f}`)), [], 'the measuring\'s files fetched');
+    });
+  });
+
+  caseOf('program', 'measuring in this browser: 14 figures, the page painting and its boxes working meanwhile', async (page) => {
+    await waitSettled(page);
+    const engine = await page.evaluate(() => document.documentElement.dataset.engine);
+    const ready = await measureState(page);
+    assert.match(ready.control ?? '', /Measure in this browser/);
+    assert.deepEqual(ready.headings, [], 'no column before the first run');
+    await measure(page);
+    await eventually(async () => {
+      const m = await measureState(page);
+      assert.ok(m.running && m.progress, `the run and how far it has got shown: ${JSON.stringify(m)}`);
+    });
+    await checkAxe(page, 'the legend as it measures');
+    // The frames from here on (the checker holds the page's thread while it runs).
+    await page.evaluate(() => {
+      const frames = { longest: 0, last: performance.now(), on: true };
+      window.__frames = frames;
+      const tick = (t) => {
+        if (!frames.on) return;
+        frames.longest = Math.max(frames.longest, t - frames.last);
+        frames.last = t;
+        requestAnimationFrame(tick);
+      };
+      requestAnimationFrame(tick);
+    });
+    // A sequence while it runs: the boxes come, and the legend follows them (its column
+    // may come meanwhile).
+    const closures = expected.buttons[2];
+    await page.click(button(closures.name));
+    for (const [i, text] of closures.shows.entries()) {
+      await waitBox(page, text);
+      await checkMark(page, text);
+      if (i === 0) assert.ok((await measureState(page)).running, 'the first box shown while the measuring runs');
+      await dismiss(page, 'ok');
+    }
+    await waitSettled(page);
+    const m = await waitMeasured(page);
+    const longest = await page.evaluate(() => { window.__frames.on = false; return window.__frames.longest; });
+    assert.ok(longest < kFrameGapMs, `frames at most ${kFrameGapMs} ms apart while it ran, not ${Math.round(longest)} ms`);
+    checkFigures(m);
+    await checkAxe(page, 'the legend with its figures');
+    assert.match(m.note, /clock steps by [\d.]+ (µs|ms)/, 'the clock step said');
+    assert.match(m.note, kEngineNames[browserName], 'the engine named');
+    assert.match(m.note, engine === 'jspi' ? /wasm's own exceptions/ : /exceptions caught in JavaScript/, 'the exception model named');
+    // Once more: the same column, every figure made again. The page's own script does it
+    // alike in every engine, so where a run is short.
+    if (!chromium) return;
+    await page.evaluate(() => document.querySelectorAll('#legend td.measured data').forEach((d) => { d.dataset.old = ''; }));
+    await measure(page);
+    await eventually(async () => assert.ok((await measureState(page)).running, 'running again'));
+    checkFigures(await waitMeasured(page, 'the second run to end'));
+    assert.equal(await page.evaluate(() => document.querySelectorAll('#legend [data-old]').length), 0, 'no figure of the first run left');
+  });
+
+  // One column headed for this browser and saying its figures are ratios, a figure in each
+  // form's row, finite and positive, within the middle half of its rounds shown under it.
+  function checkFigures(m) {
+    assert.equal(m.headings.length, 1, 'one column');
+    assert.match(m.headings[0], /this browser/i);
+    assert.match(m.headings[0], /over a raw TCalleeMethod call/, 'the column says its figures are ratios');
+    assert.ok(m.figures.every((f) => f.cells === 1), 'one cell of it in each row');
+    const figures = m.figures.filter((f) => f.ratio !== null);
+    assert.deepEqual(figures.map((f) => f.row), expected.buttons.flatMap((b) => b.shows), 'a figure in each form\'s row');
+    for (const f of figures) {
+      const shown = parseFloat(f.shown);
+      assert.ok(Number.isFinite(f.ratio) && f.ratio > 0, `row ${f.row}: ${f.ratio}`);
+      assert.ok(f.low <= shown && shown <= f.high, `row ${f.row}: ${f.shown} within its rounds' middle half, ${f.low} to ${f.high}`);
+    }
+  }
+
+  // A measuring file the server lacks: the legend says so, and the page goes on.
+  for (const [what, pattern, says] of [['script', /-measure\.js$/, (file) => `${file} could not be loaded`],
+                                       ['wasm', /-timing-[\w-]+\.wasm$/, (file) => `${file}: the server answered 404`]]) {
+    test(`measuring with its ${what} missing (404): the legend says so`, async () => {
+      const proxy = await faultyProxy(await urlOf('program'), { pattern, fault: 'missing' });
+      try {
+        const opened = await openPage(browser, withEngine(proxy.url), { allowed: kLoadNoise });
+        try {
+          await waitSettled(opened.page);
+          await measure(opened.page);
+          const m = await eventually(async () => {
+            const now = await measureState(opened.page);
+            assert.ok(now.failed && !now.running, `a failure said: ${JSON.stringify(now)}`);
+            return now;
+          });
+          assert.ok(proxy.spoilt(), `no ${what} fetched`);
+          assert.ok(m.status.includes(says(proxy.spoilt())), m.status);
+          await runSequence(opened.page, expected.buttons[2], turns(['ok']), { marks: true });
+          await opened.checkClean();
+        } finally {
+          await opened.close();
+        }
+      } finally {
+        await proxy.close();
+      }
+    });
+  }
+
+  // Where the page has no Worker or no WebAssembly, the measuring says so, and the page
+  // goes on.
+  for (const missing of ['Worker', 'WebAssembly']) {
+    caseOf('program', `measuring without ${missing}: the legend says why it cannot`, async (page) => {
+      await waitSettled(page);
+      await page.evaluate((name) => { window.__kept = window[name]; window[name] = undefined; }, missing);
+      await measure(page);
+      const m = await eventually(async () => {
+        const now = await measureState(page);
+        assert.ok(now.failed && !now.running, `a failure said: ${JSON.stringify(now)}`);
+        return now;
+      });
+      await page.evaluate((name) => { window[name] = window.__kept; }, missing);
+      assert.match(m.status, new RegExp(missing === 'Worker' ? 'no Web Worker' : 'cannot run WebAssembly'));
+      assert.deepEqual(m.headings, []);
+      await runSequence(page, expected.buttons[2], turns(['ok']), { marks: true });
+    });
+  }
+
   caseOf('program', 'the form\'s buttons in tab order, named by their captions', async (page) => {
     if (chromium) await checkFormTree(page, expected);
     // The first button has the focus once the form shows, as on the desktop, and each Tab
@@ -366,9 +555,28 @@ describe(`web page in ${browserName}`, () => {
         assert.ok(m.legend.top >= m.form.bottom, 'the legend below the window');
       });
       await page.evaluate(() => window.scrollTo(0, 20));
-      for (const expectedButton of expected.buttons) await runSequence(page, expectedButton, turns(kWays), { tap: screen.tap });
+      for (const expectedButton of expected.buttons) {
+        await runSequence(page, expectedButton, turns(kWays), { tap: screen.tap, marks: true });
+      }
     }, { setup: (page) => page.setViewport(screen.viewport) });
   }
+
+  chromiumCase('program', 'on a phone the measured column scrolls inside the legend, not the page', async (page) => {
+    await waitSettled(page);
+    await measure(page, { tap: true });
+    checkFigures(await waitMeasured(page));
+    const widths = await page.evaluate(() => {
+      const legend = document.getElementById('legend');
+      const table = legend.querySelector('table').getBoundingClientRect();
+      const box = legend.getBoundingClientRect();
+      return { page: document.documentElement.scrollWidth, view: innerWidth, legendRight: box.right,
+               tableFits: table.right <= box.right,
+               legendScrolls: ['auto', 'scroll'].includes(getComputedStyle(legend).overflowX) };
+    });
+    assert.ok(widths.page <= widths.view, `no sideways scroll of the page: ${JSON.stringify(widths)}`);
+    assert.ok(widths.legendRight <= widths.view, `the legend within the screen: ${JSON.stringify(widths)}`);
+    assert.ok(widths.tableFits || widths.legendScrolls, `the table fits or scrolls in the legend: ${JSON.stringify(widths)}`);
+  }, { setup: (page) => page.setViewport(kScreens[0].viewport) });
 
   // The wasm spoilt on its way by a proxy in front of the server: the page says why.
   const kLoadFaults = [
@@ -483,6 +691,35 @@ describe(`web page in ${browserName}`, () => {
       await waitSettled(page);
     }, {
       // puppeteer's own call refuses the feature; Chromium's protocol takes it.
+      setup: async (page) => (await page.createCDPSession())
+        .send('Emulation.setEmulatedMedia', { features: [{ name: 'forced-colors', value: colours }] }),
+    });
+  }
+
+  // The legend's current row seen in the normal palette and in forced colours: its picture
+  // unlike the same row unmarked, and its text readable on the mark.
+  for (const colours of ['none', 'active']) {
+    chromiumCase('program', `forced colours ${colours}: the legend's current row seen`, async (page) => {
+      await waitSettled(page);
+      const [first] = expected.buttons;
+      const row = '#legend tbody tr:first-child';
+      const plain = await (await page.$(row)).screenshot();
+      await page.click(button(first.name));
+      await waitBox(page, first.shows[0]);
+      await eventually(async () => {
+        assert.deepEqual((await legendState(page)).current, [first.shows[0]]);
+        const marked = await (await page.$(row)).screenshot();
+        assert.ok(!marked.equals(plain), 'the current row unlike itself unmarked');
+        const contrast = contrastIn(marked);
+        assert.ok(contrast >= 4.5, `the current row's text on its mark: a contrast of ${contrast.toFixed(2)}`);
+      });
+      for (const text of first.shows.slice(1)) {
+        await dismiss(page, 'ok');
+        await waitBox(page, text);
+      }
+      await dismiss(page, 'ok');
+      await waitSettled(page);
+    }, {
       setup: async (page) => (await page.createCDPSession())
         .send('Emulation.setEmulatedMedia', { features: [{ name: 'forced-colors', value: colours }] }),
     });

@@ -45,7 +45,8 @@ export const checkFormTree = (page, expected) => eventually(() => formTreeHolds(
 
 async function formTreeHolds(page, expected) {
   const tree = await page.accessibility.snapshot();
-  const form = [...walk(tree)].find((n) => n.name === expected.form && n.role !== 'StaticText');
+  // The region, not the document, which takes the form's caption as its title.
+  const form = [...walk(tree)].find((n) => n.name === expected.form && n.role === 'region');
   assert.ok(form, `the form named ${expected.form}: ${brief(tree)}`);
   const buttons = [...walk(form)].filter((n) => n.role === 'button').map((n) => n.name);
   assert.deepEqual(buttons, ['Close', ...expected.buttons.map((b) => b.caption)], brief(form));

@@ -145,6 +145,11 @@ export async function openPage(browser, url, { expectStart = true, setup = null,
   if (expectStart) await until(page, 'the page to start', (s) => s.program !== 'starting' && s.program !== null, kStartDeadline);
   return {
     page, context, response,
+    // The path of every request the page made through the recorder's proxy, in order.
+    requests: () => {
+      if (!proxy) throw new Error('a page opened from a file has no proxy that sees its requests');
+      return proxy.requests();
+    },
     // No console error, page error, CSP violation or request outside the origin so far.
     async checkClean() {
       const seen = [...problems, ...(scripts ? await recorded(page) : [])].filter(kept).map(({ kind, text }) => `${kind}: ${text}`);

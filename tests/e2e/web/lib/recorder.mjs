@@ -53,11 +53,14 @@ const decoders = { br: brotliDecompressSync, gzip: gunzipSync };
 
 // Passes every request through to upstream (an origin), but for the recorder, which it
 // serves itself, and puts the recorder's script first in each HTML answer. document()
-// gives the status and headers of the last document as upstream sent them.
+// gives the status and headers of the last document as upstream sent them, requests()
+// the path of every request so far, in order, whoever made it (a Worker too).
 export function recordingProxy(upstream) {
   const script = `(${record})(${JSON.stringify(`suite-records:${randomUUID()}`)});\n`;
   let last = null;
+  const paths = [];
   const server = createServer((req, res) => {
+    paths.push(new URL(req.url, 'http://proxy').pathname);
     if (req.url === kRecorderPath) {
       res.writeHead(200, { 'Content-Type': 'text/javascript; charset=utf-8', 'Cache-Control': 'no-store' });
       res.end(script);
@@ -95,6 +98,7 @@ export function recordingProxy(upstream) {
     server.listen(0, '127.0.0.1', () => resolve({
       url: (path) => new URL(path, `http://127.0.0.1:${server.address().port}/`).href,
       document: () => last,
+      requests: () => [...paths],
       close: () => new Promise((done) => { server.close(done); server.closeAllConnections(); }),
     }));
   });

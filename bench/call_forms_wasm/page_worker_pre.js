@@ -1,0 +1,20 @@
+// The page's timing Worker (page_worker.cpp) fetches its wasm itself, so that a file the
+// server lacks, or one that does not compile, ends the run with a message that names it;
+// any other abort ends it too. The page says so.
+Module['instantiateWasm'] = function (imports, receive) {
+  var file = wasmBinaryFile.replace(/^.*\//, '');
+  fetch(wasmBinaryFile, { credentials: 'same-origin' }).then(function (response) {
+    if (!response.ok) throw new Error('the server answered ' + response.status + ' for ' + file);
+    return response.arrayBuffer();
+  }).then(function (bytes) {
+    return WebAssembly.instantiate(bytes, imports);
+  }).then(function (result) {
+    receive(result.instance, result.module);
+  }, function (e) {
+    postMessage({ kind: 'failed', text: file + ': ' + e.message });
+  });
+  return {};
+};
+Module['onAbort'] = function (what) {
+  postMessage({ kind: 'failed', text: String(what) });
+};

@@ -1,0 +1,54 @@
+// The legend beside the window, "Reading the numbers": it marks the row of the box on
+// screen, and loads its measuring (legend_measure.js, as <loader>-measure.js beside the
+// loader) when asked to measure. The build puts it into the loader's file, so that the
+// page fetches nothing more as it loads. Plain ES5, as the loader.
+(function () {
+  'use strict';
+  var base = document.currentScript.src.replace(/\.js([?#].*)?$/, '');
+
+  function rowOf(number) {
+    var rows = document.querySelectorAll('#legend tbody tr');
+    for (var i = 0; i < rows.length; ++i) {
+      if (rows[i].cells[0].textContent.trim() === number) return rows[i];
+    }
+    return null;
+  }
+
+  // The row of the box on screen is the current one. An error box, and no box, has none.
+  // Only an attribute changes, which the page's style marks without moving anything.
+  document.addEventListener('pagebox', function (e) {
+    var current = document.querySelectorAll('#legend tr[aria-current]');
+    for (var i = 0; i < current.length; ++i) current[i].removeAttribute('aria-current');
+    var row = e.detail.open && !e.detail.error ? rowOf(e.detail.text) : null;
+    if (row) row.setAttribute('aria-current', 'true');
+  });
+
+  function setUp() {
+    var panel = document.getElementById('measure');
+    if (!panel) return;
+    var loading = false;
+    document.getElementById('measure-run').addEventListener('click', function () {
+      if (window.CallformsMeasure) {
+        CallformsMeasure.run(base);
+      } else if (!loading) {
+        loading = true;
+        var script = document.createElement('script');
+        script.src = base + '-measure.js';
+        script.onload = function () { CallformsMeasure.run(base); };
+        script.onerror = function () {
+          loading = false;
+          script.remove();
+          panel.classList.add('failed');
+          document.getElementById('measure-status').textContent = 'The measuring\'s script ' +
+            script.src.replace(/^.*\//, '') + ' could not be loaded. Put every file of the web zip in ' +
+            'the folder the server serves, then try again.';
+        };
+        document.head.append(script);
+      }
+    });
+    panel.hidden = false;
+  }
+
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', setUp);
+  else setUp();
+})();
