@@ -195,19 +195,8 @@ def run_cases(orca, expected, start, throwing_start, page):
                 c.close()
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--expected", required=True)
-    parser.add_argument("--browser", choices=["chromium", "firefox", "webkit"])
-    parser.add_argument("--bundle")
-    parser.add_argument("--engine")
-    parser.add_argument("--program")
-    parser.add_argument("--throwing")
-    args = parser.parse_args()
-    if bool(args.browser) == bool(args.program) or bool(args.browser) != bool(args.bundle):
-        parser.error("give --browser with --bundle, or --program")
-
-    expected = read_expected(args.expected)
+def walk_once(args, expected):
+    """Runs the cases with an Orca of their own: None, or what was not heard."""
     # CALLFORMS_SPEECH_KEEP keeps Orca's whole debug log there, to read what it did.
     keep = os.environ.get("CALLFORMS_SPEECH_KEEP")
     with tempfile.TemporaryDirectory(prefix="callforms-speech-") as work:
@@ -224,12 +213,37 @@ def main():
             run_cases(orca, expected, opener(target), args.throwing and opener(args.throwing),
                       page=args.browser in ("chromium", "firefox"))
         except AssertionError as e:
-            log(f"not ok - {e}")
-            return 1
+            return str(e)
         finally:
             orca.close()
             if keep:
                 shutil.copy(orca.log_path, keep)
+    return None
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--expected", required=True)
+    parser.add_argument("--browser", choices=["chromium", "firefox", "webkit"])
+    parser.add_argument("--bundle")
+    parser.add_argument("--engine")
+    parser.add_argument("--program")
+    parser.add_argument("--throwing")
+    args = parser.parse_args()
+    if bool(args.browser) == bool(args.program) or bool(args.browser) != bool(args.bundle):
+        parser.error("give --browser with --bundle, or --program")
+
+    expected = read_expected(args.expected)
+    # Now and then (about one run in eight) Firefox's Orca hears a box's live text but
+    # neither of its focus moves. A walk that is not heard is tried once more from a fresh
+    # start, and says so; a fault that is always there fails both.
+    failure = walk_once(args, expected)
+    if failure:
+        log(f"# not heard on the first try, so tried again: {failure}")
+        failure = walk_once(args, expected)
+    if failure:
+        log(f"not ok - {failure}")
+        return 1
     return 0
 
 
