@@ -3,8 +3,9 @@
 // (JSPI) gets the build with wasm's own exceptions; the others get the ASYNCIFY build.
 // "?engine=asyncify" asks for the ASYNCIFY build where both would run, which only costs
 // the visitor some speed; the browser suite uses it to test that build in Chromium.
-// index.html runs it as it parses the head (it is 0.3 KB and blocks nothing else there),
-// so that the build is asked for before the page's first frame rather than after it.
+// index.html runs it as it parses the head (it is small and blocks nothing else there),
+// so that the build is asked for, and its wasm compiled, before the page's first frame
+// rather than after it.
 (function () {
   var jspi = typeof WebAssembly === 'object' && typeof WebAssembly.Suspending === 'function' &&
              typeof WebAssembly.promising === 'function' &&
@@ -12,16 +13,32 @@
   var engine = jspi ? 'jspi' : 'asyncify';
   // The builds are named after the loader: <loader>-<engine>.js and .wasm beside it.
   var base = document.currentScript.src.replace(/\.js([?#].*)?$/, '') + '-' + engine;
-  document.documentElement.dataset.engine = engine;
-  // The wasm downloads beside its loader, not after it.
-  var wasm = document.createElement('link');
-  wasm.rel = 'preload';
-  wasm.as = 'fetch';
-  wasm.type = 'application/wasm';
-  wasm.crossOrigin = '';
-  wasm.href = base + '.wasm';
+  var root = document.documentElement;
+  root.dataset.engine = engine;
+  // The legend waits for the window (page_dom.js releases it), though never for long: on
+  // a slow network it shows while the wasm is still coming.
+  root.dataset.legend = 'held';
+  setTimeout(function () { delete root.dataset.legend; }, 500);
+  // The wasm is fetched and compiled from here, as the page is parsed, so that it compiles
+  // while the page lays out its first frame and the glue is still on its way. The glue
+  // counts the bytes on a copy of the response, makes the instance, and says what failed.
+  if (location.protocol !== 'file:' && typeof WebAssembly === 'object') {
+    var fetched = fetch(base + '.wasm', { credentials: 'same-origin' });
+    var load = {
+      response: fetched.then(function (r) { return r.clone(); }),
+      module: fetched.then(function (r) {
+        if (!r.ok) return null;
+        return typeof WebAssembly.compileStreaming === 'function'
+                 ? WebAssembly.compileStreaming(r) : r.arrayBuffer().then(WebAssembly.compile);
+      }),
+    };
+    // Should the glue never come, its failures are not the console's.
+    load.response.catch(function () {});
+    load.module.catch(function () {});
+    window.CallformsWasm = load;
+  }
   var script = document.createElement('script');
   script.async = true;
   script.src = base + '.js';
-  document.head.append(wasm, script);
+  document.head.append(script);
 })();

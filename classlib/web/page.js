@@ -7,12 +7,15 @@ mergeInto(LibraryManager.library, {
   $CallformsPage: {
     elements: null,  // made in start(): the library keeps only plain data
     icon: false,
-    // Fetches and compiles the wasm as the loader would, counting its bytes on the way.
-    // The length is known only when the server sends it unencoded.
+    // The instance of the wasm that the loader fetched and compiled (CallformsWasm), once
+    // every byte of it has come; the bytes are counted on the loader's copy of the
+    // response. The length is known only when the server sends it unencoded.
     loadWasm: function (imports) {
       var file = wasmBinaryFile.replace(/^.*\//, '');
-      var lost = false;
-      return fetch(wasmBinaryFile, { credentials: 'same-origin' }).then(function (response) {
+      var load = window.CallformsWasm;
+      var lostLines = ['The program file ' + file + ' stopped arriving: the connection to the server was lost.',
+                       'Reload the page to try again.'];
+      return load.response.then(function (response) {
         if (!response.ok) {
           throw { lines: ['The program file ' + file + ' could not be loaded: the server answered ' +
                           response.status + ' ' + response.statusText + '.',
@@ -20,42 +23,35 @@ mergeInto(LibraryManager.library, {
         }
         var encoded = response.headers.get('Content-Encoding');
         var total = encoded ? 0 : Number(response.headers.get('Content-Length')) || 0;
-        var source = response;
-        if (response.body && typeof ReadableStream === 'function') {
+        // Resolves true if the connection was lost before the end: a file cut off at a
+        // section's end may even compile.
+        var lost = Promise.resolve(false);
+        if (response.body) {
           var reader = response.body.getReader();
           var bytes = 0;
-          source = new Response(new ReadableStream({
-            pull: function (controller) {
-              return reader.read().then(function (chunk) {
-                if (chunk.done) return controller.close();
-                bytes += chunk.value.byteLength;
-                PageDom.progress(bytes, total);
-                controller.enqueue(chunk.value);
-              }, function () {
-                // A lost connection ends the copy rather than erroring it: Firefox
-                // reports an errored stream that it reads itself to the console.
-                lost = true;
-                controller.close();
-              });
-            },
-          }), { headers: { 'Content-Type': 'application/wasm' } });
+          lost = (function next() {
+            return reader.read().then(function (chunk) {
+              if (chunk.done) return false;
+              bytes += chunk.value.byteLength;
+              PageDom.progress(bytes, total);
+              return next();
+            }, function () { return true; });
+          })();
         }
-        var made = typeof WebAssembly.instantiateStreaming === 'function'
-                     ? WebAssembly.instantiateStreaming(source, imports)
-                     : source.arrayBuffer().then(function (b) { return WebAssembly.instantiate(b, imports); });
-        // A file cut off at a section's end may even compile.
-        return made.then(function (result) {
-          if (lost) throw new Error('cut off');
-          return result;
+        var compiled = load.module.then(function (module) { return { module: module }; },
+                                        function (e) { return { error: e }; });
+        return Promise.all([lost, compiled]).then(function (results) {
+          if (results[0]) throw { lines: lostLines };
+          if (results[1].error) throw results[1].error;
+          return new WebAssembly.Instance(results[1].module, imports);
         });
       }).catch(function (e) {
         if (e && e.lines) throw e;
-        if (!lost && (e instanceof WebAssembly.CompileError || e instanceof WebAssembly.LinkError)) {
+        if (e instanceof WebAssembly.CompileError || e instanceof WebAssembly.LinkError) {
           throw { lines: ['The program file ' + file + ' is damaged and cannot run (' + e.message + ').',
                           'Put a fresh copy of the web zip\'s files in the folder the server serves, then reload the page.'] };
         }
-        throw { lines: ['The program file ' + file + ' stopped arriving: the connection to the server was lost.',
-                        'Reload the page to try again.'] };
+        throw { lines: lostLines };
       });
     },
     // The program runs from here rather than from the loader, so that the page knows
@@ -84,7 +80,7 @@ mergeInto(LibraryManager.library, {
             }
           }
 #endif
-          page.loadWasm(imports).then(function (result) { receive(result.instance); },
+          page.loadWasm(imports).then(function (instance) { receive(instance); },
                                       function (e) { PageDom.failLoad(e.lines); });
         }
         return {};

@@ -44,6 +44,14 @@ var PageDom = (function () {
   function failLoad(lines) {
     notice('failed', lines);
     setState('failed');
+    releaseLegend();
+  }
+
+  // The loader holds the legend's contents out of the first frames (data-legend="held"),
+  // so that laying them out does not delay the window: they follow in the frame after
+  // the window's first one, or once the load has failed.
+  function releaseLegend() {
+    delete document.documentElement.dataset.legend;
   }
 
   function progress(bytes, total) {
@@ -166,6 +174,7 @@ var PageDom = (function () {
     form.hidden = false;
     var first = form.querySelector('.control');
     if (first) first.focus({ preventScroll: true });
+    requestAnimationFrame(function () { requestAnimationFrame(releaseLegend); });
   }
 
   function hide(form) {
