@@ -287,6 +287,8 @@ describe(`web page in ${browserName}`, () => {
           beside: a.left >= f.right,
           overlaps: a.left < f.right && f.left < a.right && a.top < f.bottom && f.top < a.bottom,
           rect: a,
+          // Held out of the first frames while the window is made, then shown.
+          shown: aside.querySelector('table').checkVisibility(),
           text: aside.textContent,
           rows: [...aside.querySelectorAll('tr')].map((tr) =>
             [...tr.cells].map((c) => c.textContent.replace(/\s+/g, ' ').trim())),
@@ -297,6 +299,7 @@ describe(`web page in ${browserName}`, () => {
       const where = JSON.stringify(legend.rect);
       assert.equal(legend.overlaps, false, `the legend outside the window: ${where}`);
       assert.ok(legend.beside, `the legend beside the window where there is room: ${where}`);
+      assert.ok(legend.shown, 'the legend\'s table shown once the window is up');
       assert.match(legend.text, /Reading the numbers/);
       assert.deepEqual(legend.rows, readmeLegend());
     });
@@ -596,6 +599,7 @@ describe(`web page in ${browserName}`, () => {
           assert.ok((s.notice?.text ?? '').includes(`${proxy.spoilt()} ${says}`), `the notice: ${s.notice?.text}`);
           assert.equal(s.form, false);
           assert.deepEqual(s.boxes, []);
+          await until(opened.page, 'the legend shown beside the failure', (st) => st.legend);
           await opened.checkClean();
         } finally {
           await opened.close();
@@ -615,6 +619,9 @@ describe(`web page in ${browserName}`, () => {
                                  (s) => /Loading the program… \d+ KB of \d+ KB/.test(s.notice?.text ?? ''));
         assert.equal(held.program, 'starting');
         assert.equal(held.form, false);
+        // The legend waits for the window only a moment: it shows while the wasm is held.
+        const legend = await until(opened.page, 'the legend shown while the wasm is held', (st) => st.legend);
+        assert.equal(legend.program, 'starting');
         proxy.release();
         const s = await waitProgram(opened.page, 'idle', 20000);
         assert.equal(s.form, true);

@@ -32,6 +32,7 @@ function pageState() {
       ? { kind: notice.className, text: notice.innerText.replace(/\s+/g, ' ').trim(),
           restart: notice.querySelector('button.restart')?.textContent ?? null }
       : null,
+    legend: document.querySelector('#legend table')?.checkVisibility() ?? null,
     viewport: { width: innerWidth, height: innerHeight, scrollX, scrollY },
     noscript: [...document.querySelectorAll('noscript')].map((n) => n.innerText).join(' ').replace(/\s+/g, ' ').trim() || null,
     focus: describe(document.activeElement),
