@@ -38,13 +38,11 @@ mergeInto(LibraryManager.library, {
             }, function () { return true; });
           })();
         }
-        var compiled = load.module.then(function (module) { return { module: module }; },
-                                        function (e) { return { error: e }; });
-        return Promise.all([lost, compiled]).then(function (results) {
-          if (results[0]) throw { lines: lostLines };
-          if (results[1].error) throw results[1].error;
-          return new WebAssembly.Instance(results[1].module, imports);
-        });
+        // The count ends first, so that a cut-off file is said to be lost, not damaged.
+        return lost.then(function (cutOff) {
+          if (cutOff) throw { lines: lostLines };
+          return load.module;
+        }).then(function (module) { return new WebAssembly.Instance(module, imports); });
       }).catch(function (e) {
         if (e && e.lines) throw e;
         if (e instanceof WebAssembly.CompileError || e instanceof WebAssembly.LinkError) {
