@@ -28,11 +28,8 @@ let puppeteer;
 
 async function runPage(browserName, script, args) {
   puppeteer ??= loadPuppeteer();
-  const options = launchOptions(browserName);
-  // Firefox rounds performance.now() to a millisecond, which would need batches ten
-  // times longer; the rounding guards pages against timing attacks, not the engine.
-  if (browserName === 'firefox') options.extraPrefsFirefox = { 'privacy.reduceTimerPrecision': false };
-  const browser = await puppeteer.launch(options);
+  // Firefox's clock rounded to a millisecond would need batches ten times longer.
+  const browser = await puppeteer.launch(launchOptions(browserName, { exactClock: true }));
   try {
     const page = await browser.newPage();
     await page.goto('about:blank');

@@ -125,11 +125,8 @@ async function programForm(browser, url) {
 
 const scratch = mkdtempSync(path.join(tmpdir(), `${bundle.program}-bench-`));
 const bareFolder = values.bare ?? makeBareBundle(values.program, values.data, path.join(scratch, 'bare'));
-// Firefox rounds performance.now() and the events' time stamps to a millisecond, a click's
-// whole time; the rounding guards pages against timing attacks, not the engine.
-const options = launchOptions(values.browser);
-if (values.browser === 'firefox') options.extraPrefsFirefox = { 'privacy.reduceTimerPrecision': false };
-const browser = await loadPuppeteer().launch(options);
+// Firefox's clock rounded to a millisecond would be a click's whole time.
+const browser = await loadPuppeteer().launch(launchOptions(values.browser, { exactClock: true }));
 const program = await serve(values.program);
 const programUrl = values.engine ? `${program.url}?engine=${values.engine}` : program.url;
 const bare = await serve(bareFolder);

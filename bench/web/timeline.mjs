@@ -67,9 +67,7 @@ function marks() {
   }).observe(document, { subtree: true, childList: true });
 }
 
-const options = launchOptions(values.browser);
-if (values.browser === 'firefox') options.extraPrefsFirefox = { 'privacy.reduceTimerPrecision': false };
-const browser = await loadPuppeteer().launch(options);
+const browser = await loadPuppeteer().launch(launchOptions(values.browser, { exactClock: true }));
 const version = await browser.version();
 const servers = [];
 const samples = values.bundle.map(() => []);

@@ -20,7 +20,10 @@ const viewport = { width: 1400, height: 900 };
 const chromiumArgs = ['--disable-gpu', '--no-first-run', '--disable-background-networking',
                       '--disable-component-update', '--disable-sync'];
 
-export function launchOptions(name) {
+// exactClock: Firefox rounds performance.now() and the events' time stamps to a
+// millisecond, which guards pages against timing attacks; a bench measuring the engine
+// turns it off.
+export function launchOptions(name, { exactClock = false } = {}) {
   if (name === 'chromium') {
     const args = [...chromiumArgs];
     // Chromium's sandbox refuses to run as root; anywhere else it stays on.
@@ -30,7 +33,8 @@ export function launchOptions(name) {
   }
   if (name === 'firefox') {
     return { browser: 'firefox', executablePath: process.env.CALLFORMS_FIREFOX ?? '/usr/bin/firefox-esr',
-             headless: true, defaultViewport: viewport };
+             headless: true, defaultViewport: viewport,
+             ...(exactClock && { extraPrefsFirefox: { 'privacy.reduceTimerPrecision': false } }) };
   }
   throw new Error(`unknown browser ${name}`);
 }
