@@ -1,13 +1,8 @@
 // The wasm call-form bench's table (Markdown) and chart (SVG), from the runs of run.mjs.
 // A run is { clockUs, forms: [{ id, shows, label, ns, ratio }] }; an engine's entry is
 // its runs; native, when given, maps a form's id to its x86-64 ratio.
+import { median } from '../median.mjs';
 import { kEngines } from './engines.mjs';
-
-function median(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-}
 
 // Per form: the label, and per engine the median ratio over the runs and their range.
 function summarise(engines) {

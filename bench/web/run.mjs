@@ -23,6 +23,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 
 import { launchOptions, loadPuppeteer } from '../../tools/browser/launch.mjs';
+import { median } from '../median.mjs';
 import { bundle, makeBareBundle } from './bare_bundle.mjs';
 import { benchOptions } from './options.mjs';
 import { drawnForm, makePlainBundle } from './plain_bundle.mjs';
@@ -102,12 +103,6 @@ async function measure(browser, url) {
   } finally {
     await context.close();
   }
-}
-
-function median(list) {
-  const s = [...list].sort((a, b) => a - b);
-  const m = Math.floor(s.length / 2);
-  return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2;
 }
 
 // The program's window as its page draws it in this browser, for the plain page.

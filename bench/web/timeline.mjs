@@ -13,6 +13,7 @@ import { parseArgs } from 'node:util';
 
 import { launchOptions, loadPuppeteer } from '../../tools/browser/launch.mjs';
 import { serve } from '../../tools/browser/serve.mjs';
+import { median } from '../median.mjs';
 
 const { values } = parseArgs({
   options: { bundle: { type: 'string', multiple: true }, rounds: { type: 'string', default: '15' },
@@ -101,14 +102,10 @@ try {
   for (const s of servers) await s.close();
 }
 
-const median = (list) => {
-  const s = list.filter((v) => v !== undefined).sort((a, b) => a - b);
-  if (!s.length) return null;
-  const m = Math.floor(s.length / 2);
-  return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2;
-};
 const names = [...new Set(samples.flat().flatMap((m) => Object.keys(m)))];
-const rows = names.map((name) => [name, samples.map((list) => median(list.map((m) => m[name])))]);
+// A mark a round did not take (a build without that call) is left out of its median.
+const middle = (list) => (list.length ? median(list) : null);
+const rows = names.map((name) => [name, samples.map((list) => middle(list.map((m) => m[name]).filter((v) => v !== undefined)))]);
 rows.sort((a, b) => (a[1].find((v) => v !== null) ?? 0) - (b[1].find((v) => v !== null) ?? 0));
 console.log(`${version}, medians of ${rounds} rounds, ms from the navigation's start`);
 console.log(`| | ${values.bundle.join(' | ')} |`);
