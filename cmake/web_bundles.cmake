@@ -44,6 +44,23 @@ add_custom_command(
 add_custom_target(callforms_web_asyncify_tree DEPENDS ${CALLFORMS_WEB_ASYNCIFY_TREE}/build.ninja)
 set_property(GLOBAL PROPERTY CALLFORMS_WEB_ASYNCIFY_LAST callforms_web_asyncify_tree)
 
+# _callforms_copy_into_bundle(<bundle> <out> FILES <name>... SOURCES <file>... DEPENDS <dep>...
+# COMMENT <text>): the rule that copies SOURCES into the bundle folder, where they are named
+# FILES; <out> is set to those files' paths, for a target to depend on.
+function(_callforms_copy_into_bundle bundle out)
+  cmake_parse_arguments(PARSE_ARGV 2 C "" "COMMENT" "FILES;SOURCES;DEPENDS")
+  set(files ${C_FILES})
+  list(TRANSFORM files PREPEND ${bundle}/)
+  add_custom_command(
+    OUTPUT ${files}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${bundle}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${C_SOURCES} ${bundle}
+    DEPENDS ${C_DEPENDS}
+    COMMENT "${C_COMMENT}"
+    VERBATIM)
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
 # callforms_web_bundles(<group> PAGES <name>...): the bundle folder of each page, which
 # callforms_add_web_page declared in both trees, as the target <name>. The second tree
 # links the group's pages in one build (callforms_web_asyncify_<group>), side by side;
@@ -60,25 +77,13 @@ function(callforms_web_bundles group)
          COMMAND ${CMAKE_COMMAND} -E copy_if_different
          ${CALLFORMS_WEB_ASYNCIFY_TREE}/${name}/${CALLFORMS_WEB_PROGRAM}-asyncify.js
          ${CALLFORMS_WEB_ASYNCIFY_TREE}/${name}/${CALLFORMS_WEB_PROGRAM}-asyncify.wasm ${bundle})
-    set(files ${CALLFORMS_WEB_PAGE_FILES})
-    list(TRANSFORM files PREPEND ${bundle}/)
-    add_custom_command(
-      OUTPUT ${files}
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${bundle}
-      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CALLFORMS_WEB_PAGE_FILE_SOURCES} ${bundle}
-      DEPENDS ${CALLFORMS_WEB_PAGE_FILE_SOURCES}
-      COMMENT "Filling the page folder of ${name}"
-      VERBATIM)
-    set(on_demand ${CALLFORMS_WEB_ON_DEMAND_FILES})
-    list(TRANSFORM on_demand PREPEND ${bundle}/)
+    _callforms_copy_into_bundle(${bundle} files FILES ${CALLFORMS_WEB_PAGE_FILES}
+      SOURCES ${CALLFORMS_WEB_PAGE_FILE_SOURCES} DEPENDS ${CALLFORMS_WEB_PAGE_FILE_SOURCES}
+      COMMENT "Filling the page folder of ${name}")
     # A Worker's link target stands for its .wasm, which no rule names.
-    add_custom_command(
-      OUTPUT ${on_demand}
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${bundle}
-      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CALLFORMS_WEB_ON_DEMAND_SOURCES} ${bundle}
-      DEPENDS ${CALLFORMS_WEB_ON_DEMAND_DEPENDS}
-      COMMENT "Copying the files that the page of ${name} fetches on demand"
-      VERBATIM)
+    _callforms_copy_into_bundle(${bundle} on_demand FILES ${CALLFORMS_WEB_ON_DEMAND_FILES}
+      SOURCES ${CALLFORMS_WEB_ON_DEMAND_SOURCES} DEPENDS ${CALLFORMS_WEB_ON_DEMAND_DEPENDS}
+      COMMENT "Copying the files that the page of ${name} fetches on demand")
     add_custom_target(${name} ALL DEPENDS ${files} ${on_demand})
     add_dependencies(${name} ${name}_jspi ${links} callforms_web_page_files)
   endforeach()
