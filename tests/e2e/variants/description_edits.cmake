@@ -20,6 +20,17 @@ function(callforms_description_place what line_var column_var)
   set(${column_var} ${column} PARENT_SCOPE)
 endfunction()
 
+# The line and column of <replacement>'s character <back> places from its end (1: its
+# last), once it stands where <what> first stands in the real description: where a parse
+# error in the replacement is reported.
+function(callforms_edit_place what replacement back line_var column_var)
+  callforms_description_place("${what}" line column)
+  string(LENGTH "${replacement}" length)
+  math(EXPR column "${column} + ${length} - ${back}")
+  set(${line_var} ${line} PARENT_SCOPE)
+  set(${column_var} ${column} PARENT_SCOPE)
+endfunction()
+
 function(callforms_replace_once_text text from to output_var)
   string(FIND "${text}" "${from}" at)
   if(at EQUAL -1)

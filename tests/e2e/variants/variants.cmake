@@ -90,9 +90,7 @@ callforms_variant(huge-font EDIT "\"Font.Height\": -13" "\"Font.Height\": -21474
 # A Latin-1 byte, which is no UTF-8: the parser stops at the quote after it, and the box
 # shows the byte as U+FFFD. Where that stands follows the description.
 set(latin1_caption "\"Caption\": \"caf${latin1_e_acute}\"")
-callforms_description_place("\"Caption\": \"Form1\"" line column)
-string(LENGTH "${latin1_caption}" length)
-math(EXPR column "${column} + ${length} - 1")
+callforms_edit_place("\"Caption\": \"Form1\"" "${latin1_caption}" 1 line column)
 callforms_variant(latin1-caption EDIT "\"Caption\": \"Form1\"" "${latin1_caption}"
   FAILS_WITH "Error reading TForm1: not a valid description: parse error at line ${line}, column \
 ${column}: syntax error while parsing value - invalid string: ill-formed UTF-8 byte; last read: \
@@ -102,9 +100,7 @@ ${column}: syntax error while parsing value - invalid string: ill-formed UTF-8 b
 # formatter), and a number past a double's range (read by the C library, or by the page).
 string(ASCII 1 control_character)
 set(control_caption "\"Caption\": \"caf${control_character}\"")
-callforms_description_place("\"Caption\": \"Form1\"" line column)
-string(LENGTH "${control_caption}" length)
-math(EXPR column "${column} + ${length} - 2")
+callforms_edit_place("\"Caption\": \"Form1\"" "${control_caption}" 2 line column)
 callforms_variant(control-caption EDIT "\"Caption\": \"Form1\"" "${control_caption}"
   FAILS_WITH "Error reading TForm1: not a valid description: parse error at line ${line}, column \
 ${column}: syntax error while parsing value - invalid string: control character U+0001 (SOH) must \
