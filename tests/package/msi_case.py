@@ -352,7 +352,13 @@ def main():
         stop_server(args.state)
         shutil.rmtree(args.state, ignore_errors=True)
         if subprocess.run([args.wine_run, args.state, "--setup"]).returncode != 0:
-            sys.exit("FAIL: no prefix")
+            # Wine's own output goes to the state's log, not to ours: show its end.
+            log = os.path.join(args.state, "daemons.log")
+            said = ""
+            if os.path.isfile(log):
+                with open(log, errors="replace") as f:
+                    said = "".join(f.readlines()[-20:])
+            sys.exit(f"FAIL: no prefix; the end of {log}:\n{said}" if said else "FAIL: no prefix")
         with open(os.path.join(args.state, "before.files"), "w") as f:
             f.write("\n".join(sorted(prefix.snapshot())) + "\n")
     elif args.step == "teardown":
