@@ -29,6 +29,9 @@ kAskAgain = 2.0
 kAfterLoading = 5.0
 # How long Orca has said nothing when it has finished reading a line.
 kQuiet = 1.0
+# What Orca says as a page starts and ends loading.
+kLoading = ("Loading.", "Finished loading")
+kLoadingStart = "Loading."
 
 
 def read_expected(printer):
@@ -85,6 +88,33 @@ class Walk:
             keys("KP_Enter")
 
     def ready(self):
+        """The form shown and its first button focused (see ready_once), on a page that
+        Orca takes as loaded. Orca may take a page's start of loading after its end (from
+        Chromium both come in one burst, and now and then Orca reads the start last): it
+        then says "Loading. Please wait." last and stays silent on every focus move, as if
+        the page were still loading. A user who waits and hears no end reloads the page."""
+        for _ in range(2):
+            since = self.orca.mark()
+            self.ready_once()
+            if not self.page or not self.still_loading(since):
+                return
+            log("# Orca still said the page was loading, so it was reloaded")
+            keys("F5")
+        raise AssertionError("Orca still said the page was loading after it was reloaded")
+
+    def still_loading(self, since):
+        """Whether the last word Orca said of the page's load is still its start."""
+        def last_of_load(spoken):
+            return next((p for p in reversed(spoken) if p.startswith(kLoading)), "")
+        try:
+            self.orca.wait_for("Orca to finish loading the page", lambda spoken: (
+                not last_of_load(spoken).startswith(kLoadingStart)) or None, since,
+                timeout=kAfterLoading)
+            return False
+        except AssertionError:
+            return True
+
+    def ready_once(self):
         """The form shown, its first button focused and Orca's focus on it: named, or
         taken without a word while Orca loads the page, and a page loaded; a key pressed
         before Orca has loaded it may go unheard. Chromium may finish loading the page
@@ -197,7 +227,7 @@ def run_cases(orca, expected, start, throwing_start, page):
 
 def walk_once(args, expected):
     """Runs the cases with an Orca of their own: None, or what was not heard."""
-    # CALLFORMS_SPEECH_KEEP keeps Orca's whole debug log there, to read what it did.
+    # CALLFORMS_SPEECH_KEEP keeps Orca's whole debug log there, each try's after the last.
     keep = os.environ.get("CALLFORMS_SPEECH_KEEP")
     with tempfile.TemporaryDirectory(prefix="callforms-speech-") as work:
         orca = Orca(work)
@@ -217,7 +247,8 @@ def walk_once(args, expected):
         finally:
             orca.close()
             if keep:
-                shutil.copy(orca.log_path, keep)
+                with open(orca.log_path, "rb") as log_file, open(keep, "ab") as kept:
+                    shutil.copyfileobj(log_file, kept)
     return None
 
 
