@@ -254,10 +254,14 @@ var PageDom = (function () {
         resolve();
       });
       box.tabIndex = -1;
+      // showModal focuses what has autofocus: one style and layout pass, where a focus()
+      // after it would run a second over what the page changed in between.
+      var first = error ? ok : box;
+      first.autofocus = true;
       document.body.append(box);
       box.showModal();
+      if (document.activeElement !== first) first.focus();
       announce(true, !!error, text);
-      (error ? ok : box).focus();
       setTimeout(function () {
         message.textContent = text;
         if (document.activeElement === box) ok.focus();
