@@ -6,21 +6,15 @@
   'use strict';
   var base = document.currentScript.src.replace(/\.js([?#].*)?$/, '');
 
-  function rowOf(number) {
-    var rows = document.querySelectorAll('#legend tbody tr');
-    for (var i = 0; i < rows.length; ++i) {
-      if (rows[i].cells[0].textContent.trim() === number) return rows[i];
-    }
-    return null;
-  }
-
-  // The row of the box on screen is the current one. An error box, and no box, has none.
-  // Only an attribute changes, which the page's style marks without moving anything.
+  // The row of the box on screen is the current one (the build names each row by its
+  // number). An error box, and no box, has none. Only an attribute changes, which the
+  // page's style marks without moving anything; it is set as the box opens, so it is
+  // found by id rather than by reading the table.
+  var current = null;
   document.addEventListener('pagebox', function (e) {
-    var current = document.querySelectorAll('#legend tr[aria-current]');
-    for (var i = 0; i < current.length; ++i) current[i].removeAttribute('aria-current');
-    var row = e.detail.open && !e.detail.error ? rowOf(e.detail.text) : null;
-    if (row) row.setAttribute('aria-current', 'true');
+    if (current) current.removeAttribute('aria-current');
+    current = e.detail.open && !e.detail.error ? document.getElementById('legend-shows-' + e.detail.text) : null;
+    if (current) current.setAttribute('aria-current', 'true');
   });
 
   function setUp() {

@@ -27,7 +27,20 @@ export function legendHtml(readme) {
     throw new Error(`the README's "${kLegendHeading}" section has no table`);
   }
   section[0].attrSet('id', 'legend-title');
+  markRows(section);
   return md.renderer.render(section, md.options, {});
+}
+
+// Each body row whose first cell is a number gets the id legend-shows-<number>, so that
+// the page finds the row of the box on screen without reading the table.
+function markRows(tokens) {
+  let inBody = false;
+  tokens.forEach((t, i) => {
+    if (t.type === 'tbody_open' || t.type === 'tbody_close') inBody = t.type === 'tbody_open';
+    if (!inBody || t.type !== 'tr_open') return;
+    const cell = tokens[i + 2];
+    if (cell?.type === 'inline' && /^\d+$/.test(cell.content.trim())) t.attrSet('id', `legend-shows-${cell.content.trim()}`);
+  });
 }
 
 // The page: the template with its legend and the program's name filled in.

@@ -27,6 +27,15 @@ describe('the legend', () => {
     assert.doesNotMatch(html, /before|Next|after/);
   });
 
+  test('names each body row by the number in its first cell', () => {
+    const rows = '| 12 | twelve |\n| - | none |\n| 3 x | not a number |\n';
+    const html = legendHtml(`## Reading the numbers\n\n${table}${rows}`);
+    assert.match(html, /<tr id="legend-shows-1">\n<td>1<\/td>/);
+    assert.match(html, /<tr id="legend-shows-12">\n<td>12<\/td>/);
+    assert.equal(html.match(/<tr id=/g).length, 2, html);
+    assert.match(html, /<thead>\n<tr>\n/);
+  });
+
   test('is refused without its section or its table', () => {
     assert.throws(() => legendHtml('# x\n\n## Other\n\n' + table), /no "## Reading the numbers" section/);
     assert.throws(() => legendHtml('## Reading the numbers\n\nno table\n'), /has no table/);
