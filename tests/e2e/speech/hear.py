@@ -30,8 +30,8 @@ kAfterLoading = 5.0
 # How long Orca has said nothing when it has finished reading a line.
 kQuiet = 1.0
 # What Orca says as a page starts and ends loading.
-kLoading = ("Loading.", "Finished loading")
 kLoadingStart = "Loading."
+kLoadingEnd = "Finished loading"
 
 
 def read_expected(printer):
@@ -105,7 +105,7 @@ class Walk:
     def still_loading(self, since):
         """Whether the last word Orca said of the page's load is still its start."""
         def last_of_load(spoken):
-            return next((p for p in reversed(spoken) if p.startswith(kLoading)), "")
+            return next((p for p in reversed(spoken) if p.startswith((kLoadingStart, kLoadingEnd))), "")
         try:
             self.orca.wait_for("Orca to finish loading the page", lambda spoken: (
                 not last_of_load(spoken).startswith(kLoadingStart)) or None, since,
@@ -126,7 +126,7 @@ class Walk:
         loaded = []
 
         def where(spoken):
-            if not loaded and any(p.startswith("Finished loading") for p in spoken):
+            if not loaded and any(p.startswith(kLoadingEnd) for p in spoken):
                 loaded.append(time.monotonic())
             if self.page and not loaded:
                 return None
