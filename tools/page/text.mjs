@@ -39,7 +39,8 @@ function markRows(tokens) {
     if (t.type === 'tbody_open' || t.type === 'tbody_close') inBody = t.type === 'tbody_open';
     if (!inBody || t.type !== 'tr_open') return;
     const cell = tokens[i + 2];
-    if (cell?.type === 'inline' && /^\d+$/.test(cell.content.trim())) t.attrSet('id', `legend-shows-${cell.content.trim()}`);
+    const number = cell?.type === 'inline' ? cell.content.trim() : '';
+    if (/^\d+$/.test(number)) t.attrSet('id', `legend-shows-${number}`);
   });
 }
 
