@@ -3,6 +3,8 @@
 #   tools/debian-root.sh RELEASE DIR COMMAND...
 # e.g. `tools/debian-root.sh trixie build/debian13 make test`. The committed tree is
 # cloned into the root at a path with a space and a non-ASCII letter, as a user's may be.
+# With DEBIAN_ROOT_REUSE=1 a root made before is used again, with what it has installed,
+# and only the clone is made anew: for working on a fault, not for a verdict.
 #
 # The root's /proc, /sys and /dev are mounted in a mount and PID namespace of its own:
 # the host never sees them, every process started inside ends with the command, and the
@@ -38,11 +40,16 @@ remove_root() {
   rm -rf --one-file-system "$root"
 }
 
-command -v debootstrap >/dev/null || "$here/tools/ensure-packages.sh" debootstrap
-[ -e "$root" ] && remove_root
-echo "== debootstrap $release into $root"
-debootstrap --variant=minbase "$release" "$root" http://deb.debian.org/debian >"$dir/debootstrap.log" 2>&1 ||
-  { tail -20 "$dir/debootstrap.log" >&2; exit 1; }
+if [ "${DEBIAN_ROOT_REUSE:-}" = 1 ] && [ -x "$root/usr/bin/apt-get" ]; then
+  echo "== reusing $root"
+  rm -rf --one-file-system "$root$inside"
+else
+  command -v debootstrap >/dev/null || "$here/tools/ensure-packages.sh" debootstrap
+  [ -e "$root" ] && remove_root
+  echo "== debootstrap $release into $root"
+  debootstrap --variant=minbase "$release" "$root" http://deb.debian.org/debian >"$dir/debootstrap.log" 2>&1 ||
+    { tail -20 "$dir/debootstrap.log" >&2; exit 1; }
+fi
 
 # Stock settings, plus what this host uses to reach the same registries: its name
 # resolution and the certificate authorities it adds to the stock ones (which npm, via
