@@ -10,7 +10,7 @@ E2E_PKGS := xvfb xauth xdotool imagemagick x11-utils x11-xserver-utils at-spi2-c
             dbus-x11 python3-gi gir1.2-atspi-2.0 fonts-wine libxtst-dev \
             sway weston wtype grim xsettingsd gsettings-desktop-schemas libglib2.0-bin
 WIN_PKGS := g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
-FUZZ_PKGS := clang libclang-rt-14-dev
+FUZZ_PKGS := clang libclang-rt-dev
 BENCH_PKGS := libbenchmark-dev valgrind xvfb xdotool
 PACKAGE_PKGS := dpkg-dev file icoutils wixl
 # Orca, which the speech cases listen to, on a display and a D-Bus session of their own.
@@ -23,7 +23,7 @@ WEB_PKGS := emscripten $(WEB_SUITE_PKGS)
 PACKAGE_TEST_PKGS := lintian desktop-file-utils appstream unzip binutils python3 xvfb xauth xdotool \
                      x11-utils x11-xserver-utils msitools fonts-wine
 
-.PHONY: run run-windows run-web check test test-linux test-asan test-windows test-web test-fuzz \
+.PHONY: run run-windows run-web check test test-debian12 test-debian13 test-linux test-asan test-windows test-web test-fuzz \
         test-package package \
         bench bench-startup bench-web bench-wasm figures clean
 
@@ -53,6 +53,13 @@ run-web:
 SUITES := linux asan windows web fuzz package
 test:
 	@tools/run-suites.sh "$(MAKE)" $(SUITES)
+
+# Every suite in a fresh root of Debian 13 or 12 (debootstrap, as root), on the committed
+# tree: both releases from one machine.
+test-debian13:
+	@tools/debian-root.sh trixie build/debian13 make test
+test-debian12:
+	@tools/debian-root.sh bookworm build/debian12 make test
 
 # The quick inner loop: the unit suites and the command line, without the end-to-end
 # suites or the displays and tools they need.
@@ -97,8 +104,8 @@ test-package: package
 	@$(ENSURE) $(PACKAGE_TEST_PKGS) $(WIN_PKGS)
 	cmake --build --preset windows -j $(JOBS) --target callforms_e2e
 	@cmake --preset windows -B build/windows-next \
-	  -DCALLFORMS_DIST_DIR=$(CURDIR)/build/windows-next/dist \
-	  -DCMAKE_PROJECT_callforms_INCLUDE=$(CURDIR)/tests/package/raise_patch.cmake >/dev/null
+	  "-DCALLFORMS_DIST_DIR=$(CURDIR)/build/windows-next/dist" \
+	  "-DCMAKE_PROJECT_callforms_INCLUDE=$(CURDIR)/tests/package/raise_patch.cmake" >/dev/null
 	cmake --build build/windows-next -j $(JOBS) --target callforms_msi
 	rm -rf build/windows-next/rebuilt && mv build/windows-next/dist build/windows-next/rebuilt
 	cmake --build build/windows-next -j $(JOBS) --target callforms_msi
