@@ -23,6 +23,10 @@ include(${here}/description_edits.cmake)
 # neither, the variant has the real description. With FAILS_WITH (the box's whole text) or
 # FAILS_STARTING (how it starts) the variant fails before its window shows, and joins
 # CALLFORMS_START_FAILURES, whose order also picks the way each box is dismissed.
+# An argument given empty stays defined, as empty (CMake 3.31 warns of the older rule).
+if(POLICY CMP0174)
+  cmake_policy(SET CMP0174 NEW)
+endif()
 function(callforms_variant name)
   cmake_parse_arguments(PARSE_ARGV 1 V "NO_DESCRIPTION" "CONTENT;FAILS_WITH;FAILS_STARTING"
                         "EDIT;SOURCES")
