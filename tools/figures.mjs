@@ -20,7 +20,7 @@ import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
 
 import { bundle } from './web_bundle.mjs';
-import { pageWeights, weighBundle } from '../bench/web/weigh.mjs';
+import { pageWeights, weighBundle } from './web_weigh.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 
