@@ -188,7 +188,9 @@ function sizesDocument(tree, figures) {
   const files = [...figures.keys()].flatMap((k) => /^web\/(.+\..+)\/bytes$/.exec(k)?.[1] ?? []);
   if (files.length > 0) {
     lines.push('| file | bytes | gzipped |', '|---|---:|---:|');
-    for (const f of files) lines.push(row([`\`${f}\``, cell(figures.get(`web/${f}/bytes`)), cell(figures.get(`web/${f}/gzip`))]));
+    for (const f of files) {
+      lines.push(row([`\`${f}\``, cell(figures.get(`web/${f}/bytes`)), cell(figures.get(`web/${f}/gzip`))]));
+    }
     lines.push('', '| page | bytes | gzipped | `gzip -9` | limit | left |', '|---|---:|---:|---:|---:|---:|');
     for (const key of figures.keys()) {
       const m = /^web\/(\w+)\/limit$/.exec(key);
