@@ -165,15 +165,17 @@ bench-wasm:
 	  --chart docs/call-forms-wasm.svg --json build/bench-wasm/call-forms-wasm.json \
 	  $(if $(wildcard $(NATIVE_CALL_FORMS)),--native $(NATIVE_CALL_FORMS))
 
-# The sizes and lists that the web and windows trees measure, written into README.md and
-# docs/ where they are marked; web_figures and win32.figures fail when one differs.
+# Each of the web and windows trees' exact sizes, with their limits, written to its sizes.md
+# (build/web/sizes.md, build/windows/sizes.md) and printed; the documents' limits, lists and
+# counts checked against both trees, as web_figures and win32.figures do.
 figures:
 	@$(ENSURE) $(BUILD_PKGS) $(WEB_PKGS) $(WIN_PKGS)
 	@cmake --preset web >/dev/null
 	cmake --build --preset web -j $(JOBS) --target callforms
 	@cmake --preset windows >/dev/null
 	cmake --build --preset windows -j $(JOBS) --target callforms
-	node tools/figures.mjs --write build/web build/windows
+	@status=0; node tools/figures.mjs build/web build/windows || status=$$?; \
+	  cat build/web/sizes.md build/windows/sizes.md; exit $$status
 
 clean:
 	rm -rf build dist

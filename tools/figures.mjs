@@ -1,27 +1,31 @@
-// The documents' figures that a build can measure, checked against the build or written
-// from it. A figure in README.md or docs/*.md is marked with the key it is measured by:
+// The figures a build tree measures: what the documents may say of it, checked, and its
+// exact sizes, written beside it. A figure in README.md or docs/*.md is marked with the key
+// it is measured by:
 //
-//   <!-- figure: web/callforms-jspi.js/gzip -->1,234        a number, grouped by thousands
-//   <!-- figure: web/jspi/gzip KiB -->12.3                  a number of bytes in KiB
+//   <!-- figure: exe/limit -->262,144                       a number, grouped by thousands
+//   <!-- figure: web/jspi/limit KiB -->50                   a number of bytes in KiB
 //   <!-- figure: web/e2e -->`web_e2e_chromium`, ...<!-- /figure -->   a list
 //
-//   node tools/figures.mjs [--write | --list] [--ctest <ctest>] <build tree>...
+//   node tools/figures.mjs [--list] [--ctest <ctest>] <build tree>...
 //
 // Each tree is read through its own test list (ctest --show-only): a tree whose tests weigh
 // the page gives the web/ figures, one whose tests weigh the exe the exe/ ones, from the
-// files and limits those tests are given. Without --write, a figure written otherwise, an
-// unknown key, or a tree whose figures the documents never mention fails; keys of a tree
-// not given are left alone. --write writes the given trees' figures in; --list prints them
-// (the keys there are to mark).
+// files and limits those tests are given. A document may mark only what changes when the
+// tree does (a limit, a list, a count); a size changes with every byte a toolchain makes,
+// so a marker of one fails, as do a figure written otherwise, an unknown key, or a tree
+// whose figures the documents never mention. Keys of a tree not given are left alone.
+// Each tree's sizes, with its limits, are written to sizes.md in that tree, which the
+// documents name; --list prints every figure instead.
 import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { spawnSync } from 'node:child_process';
+import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
 
 import { bundle } from './web_bundle.mjs';
-import { pageWeights, weighBundle } from '../bench/web/weigh.mjs';
+import { pageWeights, weighBundle } from './web_weigh.mjs';
 
-const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '..');
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 
 function run(command, args) {
   const result = spawnSync(command, args, { maxBuffer: 1 << 26 });
@@ -107,6 +111,10 @@ function exeFigures(tests) {
 const grouped = (n) => String(n).replace(/\B(?=(\d{3})+(?!\d))/g, ',');
 const kib = (n) => (n / 1024).toFixed(1).replace(/\.0$/, '');
 
+// What a document may state: the limits the build's own tests hold the files to, and the
+// lists and counts that follow the tree's sources.
+const kDocumentKey = /^(?:web\/\w+\/limit|web\/e2e|web\/variants|web\/driver\/packages|exe\/limit)$/;
+
 const kMarker = /<!-- figure: (\S+)(?: (KiB))? -->/g;
 const kNumber = /^\d+(?:,\d{3})*(?:\.\d+)?/;
 const kEnd = '<!-- /figure -->';
@@ -120,35 +128,28 @@ function review(text, figures) {
   for (const m of text.matchAll(kMarker)) {
     const [marker, key, unit] = m;
     const line = text.slice(0, m.index).split('\n').length;
+    const prefix = key.split('/')[0];
+    if (!kDocumentKey.test(key) && ['web', 'exe'].includes(prefix)) {
+      found.push({ line, key, error: `${key} is no limit, list or count: a size belongs in the tree's sizes.md` });
+      continue;
+    }
     if (!figures.has(key)) {
-      if (!['web', 'exe'].includes(key.split('/')[0]) || prefixes.has(key.split('/')[0])) {
+      if (!['web', 'exe'].includes(prefix) || prefixes.has(prefix)) {
         found.push({ line, key, error: `no figure is measured as ${key}` });
       }
       continue;
     }
     const value = figures.get(key);
-    const start = m.index + marker.length;
-    const rest = text.slice(start);
+    const rest = text.slice(m.index + marker.length);
     const length = typeof value === 'string' ? rest.indexOf(kEnd) : (kNumber.exec(rest)?.[0].length ?? -1);
     if (length < 0) {
       found.push({ line, key, error: `${key}: no value after the marker` });
       continue;
     }
     const wanted = typeof value === 'string' ? value : unit === 'KiB' ? kib(value) : grouped(value);
-    found.push({ line, key, unit, start, end: start + length, written: rest.slice(0, length), wanted });
+    found.push({ line, key, unit, written: rest.slice(0, length), wanted });
   }
   return found;
-}
-
-// The text with every figure the review found written as it should be.
-function rewrite(text, found) {
-  let out = '';
-  let from = 0;
-  for (const f of found.filter((f) => !f.error)) {
-    out += text.slice(from, f.start) + f.wanted;
-    from = f.end;
-  }
-  return out + text.slice(from);
 }
 
 function documents() {
@@ -156,11 +157,59 @@ function documents() {
   return ['README.md', ...docs.map((f) => `docs/${f}`)];
 }
 
+// The commit the tree was built from, when the sources are a git checkout.
+function commit() {
+  const r = spawnSync('git', ['-C', root, 'describe', '--always', '--dirty'], { encoding: 'utf8' });
+  return r.status === 0 ? r.stdout.trim() : null;
+}
+
+const row = (cells) => `| ${cells.join(' | ')} |`;
+const cell = (n) => (n === undefined ? '' : grouped(n));
+
+// A tree's exact sizes as a document a reader opens beside the others.
+function sizesDocument(tree, figures) {
+  const at = commit();
+  const lines = [
+    `# Sizes of the ${path.basename(tree)} tree`, '',
+    `What this tree built${at ? ` from the sources at \`${at}\`` : ''}, in bytes, written by \`tools/figures.mjs\``,
+    '(the tree\'s figures test, and `make figures`). They change with every byte the toolchain',
+    'makes; the limits are what the tree\'s size tests hold them to.', '',
+  ];
+  if (figures.has('exe/bytes')) {
+    lines.push('| `callforms.exe` | bytes |', '|---|---:|');
+    for (const [key, label] of [['exe/bytes', 'the file'], ['exe/limit', 'its limit (`win32.exe_size`)'],
+                                ['exe/spare', 'left under the limit'], ['exe/.text', '`.text`'],
+                                ['exe/.rdata', '`.rdata`'], ['exe/.pdata+.xdata', '`.pdata` + `.xdata`']]) {
+      lines.push(row([label, cell(figures.get(key))]));
+    }
+    lines.push('', 'Sections are their virtual sizes, as `objdump -h` gives them.', '');
+  }
+  // A file's keys hold its name with its extension; a page's, its engine's name alone.
+  const files = [...figures.keys()].flatMap((k) => /^web\/(.+\..+)\/bytes$/.exec(k)?.[1] ?? []);
+  if (files.length > 0) {
+    lines.push('| file | bytes | gzipped |', '|---|---:|---:|');
+    for (const f of files) {
+      lines.push(row([`\`${f}\``, cell(figures.get(`web/${f}/bytes`)), cell(figures.get(`web/${f}/gzip`))]));
+    }
+    lines.push('', '| page | bytes | gzipped | `gzip -9` | limit | left |', '|---|---:|---:|---:|---:|---:|');
+    for (const key of figures.keys()) {
+      const m = /^web\/(\w+)\/limit$/.exec(key);
+      if (!m) continue;
+      const get = (what) => figures.get(`web/${m[1]}/${what}`);
+      lines.push(row([m[1], cell(get('bytes')), cell(get('gzip')), cell(get('gzip-9')), cell(get('limit')),
+                      cell(get('limit') - get('gzip-9'))]));
+    }
+    lines.push('', 'Each file gzipped alone at level 9 by node\'s zlib, as a server sends it; a page is',
+               'its engine\'s build and the files both share. `web_bundle_size_<engine>` holds the',
+               'page\'s `gzip -9` (the gzip program) to its limit (`cmake/web_bundle.json`).', '');
+  }
+  return lines.join('\n');
+}
+
 function main(args) {
   const { values, positionals } = parseArgs({
     args, allowPositionals: true,
     options: {
-      write: { type: 'boolean', default: false },
       list: { type: 'boolean', default: false },
       ctest: { type: 'string', default: 'ctest' },
     },
@@ -171,7 +220,13 @@ function main(args) {
     const tests = testsOf(values.ctest, tree);
     const sets = [webFigures(tests), exeFigures(tests)].filter(Boolean);
     if (sets.length === 0) throw new Error(`${tree}: its tests weigh neither the page nor the exe`);
-    for (const set of sets) for (const [k, v] of set) figures.set(k, v);
+    const own = new Map(sets.flatMap((set) => [...set]));
+    for (const [k, v] of own) figures.set(k, v);
+    if (!values.list) {
+      const file = path.join(tree, 'sizes.md');
+      writeFileSync(file, sizesDocument(tree, own));
+      console.log(`wrote ${file}`);
+    }
   }
   if (values.list) {
     for (const [k, v] of figures) console.log(`${k}\t${v}`);
@@ -180,10 +235,7 @@ function main(args) {
   let failed = false;
   const seen = new Set();
   for (const doc of documents()) {
-    const file = path.join(root, doc);
-    const text = readFileSync(file, 'utf8');
-    const found = review(text, figures);
-    for (const f of found) {
+    for (const f of review(readFileSync(path.join(root, doc), 'utf8'), figures)) {
       if (f.error) {
         console.log(`${doc}:${f.line}: ${f.error}`);
         failed = true;
@@ -193,11 +245,7 @@ function main(args) {
       if (f.written === f.wanted) continue;
       const unit = f.unit ? ` (${f.unit})` : '';
       console.log(`${doc}:${f.line}: ${f.key}${unit} is ${f.wanted}, written ${f.written}`);
-      failed ||= !values.write;
-    }
-    if (values.write) {
-      const out = rewrite(text, found);
-      if (out !== text) writeFileSync(file, out);
+      failed = true;
     }
   }
   // A tree whose figures no document gives is checked against nothing.
@@ -207,7 +255,7 @@ function main(args) {
       failed = true;
     }
   }
-  console.log(`${values.write ? 'wrote' : 'checked'} the figures of ${positionals.join(', ')}`);
+  console.log(`checked the documents against ${positionals.join(', ')}`);
   return failed ? 1 : 0;
 }
 

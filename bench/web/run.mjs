@@ -16,7 +16,7 @@
 // The times are read in the page, on its own clock (performance.now(), from the start of
 // the navigation): no round trip to the driver is in them. The size is of the files that
 // web_bundle.json lists, each once, from the web zip if one is given, else from the bundle
-// folder, added up for each engine's page: its own build and the files both share (weigh.mjs).
+// folder, added up for each engine's page: its own build and the files both share (tools/web_weigh.mjs).
 // --engine asyncify has the page run the ASYNCIFY build, as a browser without JSPI does.
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -28,7 +28,7 @@ import { bundle, makeBareBundle } from './bare_bundle.mjs';
 import { benchOptions } from './options.mjs';
 import { drawnForm, makePlainBundle } from './plain_bundle.mjs';
 import { serve } from '../../tools/browser/serve.mjs';
-import { pageWeights, weighBundle } from './weigh.mjs';
+import { pageWeights, weighBundle } from '../../tools/web_weigh.mjs';
 
 const values = benchOptions(process.argv.slice(2));
 const { rounds } = values;

@@ -10,7 +10,7 @@ import { after, before, describe, test } from 'node:test';
 import { gzipSync } from 'node:zlib';
 
 import { benchOptions, kDefaultRounds } from './options.mjs';
-import { pageWeights, weighBundle } from './weigh.mjs';
+import { pageWeights, weighBundle } from '../../tools/web_weigh.mjs';
 
 const bundle = {
   files: ['index.html', 'app.js', 'app-jspi.js', 'app-jspi.wasm', 'app-asyncify.js', 'app-asyncify.wasm', 'app.css'],

@@ -1,6 +1,7 @@
 // What a browser fetches of the page, weighed: each file of the bundle's list once, raw
 // and gzipped alone at level 9 as a server sends it, read from the bundle folder or from
 // the web zip; and each engine's page, its own build and the files both engines share.
+// The web bench and the figures of the web tree (tools/figures.mjs) weigh with it.
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
