@@ -19,6 +19,12 @@ prefix=$state/prefix
 log=$state/daemons.log
 
 export WINEPREFIX="$prefix"
+# Wine reads Unix paths in the locale's character set; the tree's path is UTF-8 bytes,
+# and under C or POSIX a letter past ASCII in it would make the exe unreadable.
+case "$(locale charmap 2>/dev/null)" in
+  UTF-8) ;;
+  *) export LC_ALL=C.UTF-8 ;;
+esac
 export WINEDEBUG="${WINEDEBUG:--all}"
 # No session bus: without one, libdbus would start a lasting one of its own on our display.
 export DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-unix:path=/dev/null}"

@@ -6,13 +6,16 @@
 //
 // CASE is resources, layout, sequences, modality, start-error, click-error, manifest,
 // version or density-change; a start-error's variant names what it expects
-// (tests/support/expected_program.h). Paths are Unix paths.
+// (tests/support/expected_program.h). Paths are Unix paths. The arguments come in as
+// UTF-16 (wmain): the narrow command line holds only the ANSI code page, which loses
+// letters that a checkout's path may have.
 // With --ppi the case runs at that density (a second run of this driver, see density.h).
 
 #include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "cases.h"
 #include "density.h"
@@ -31,9 +34,11 @@ const std::map<std::string, std::function<void(const e2e::TOptions&)>> kCases{
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int wmain(int argc, wchar_t** wideArgv) {
   using e2e::Log;
   SetProcessDPIAware();
+  std::vector<std::string> argv;
+  for (int i = 0; i < argc; ++i) argv.push_back(e2e::Narrow(wideArgv[i]));
   if (argc < 2 || !kCases.contains(argv[1])) {
     Log("usage: callforms_e2e resources|layout|sequences|modality|start-error|click-error|"
         "manifest|version|density-change --program=EXE [--ppi=N] [--icon=ICO] [--shots=DIR] "
@@ -46,7 +51,7 @@ int main(int argc, char** argv) {
     const std::string arg = argv[i];
     const auto value = [&](const char* key) -> const char* {
       const std::string prefix = std::string("--") + key + "=";
-      return arg.starts_with(prefix) ? argv[i] + prefix.size() : nullptr;
+      return arg.starts_with(prefix) ? arg.c_str() + prefix.size() : nullptr;
     };
     if (const char* v = value("program")) {
       options.Program = e2e::DosPath(v);
