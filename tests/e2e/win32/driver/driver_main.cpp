@@ -9,7 +9,7 @@
 // (tests/support/expected_program.h). Paths are Unix paths. The arguments come in as
 // UTF-16 (wmain): the narrow command line holds only the ANSI code page, which loses
 // letters that a checkout's path may have.
-// With --ppi the case runs at that density (a second run of this driver, see density.h).
+// --ppi names the density of the Wine session the driver runs in (see density.h).
 
 #include <cstdlib>
 #include <functional>
@@ -22,8 +22,6 @@
 #include "e2e.h"
 
 namespace {
-
-constexpr char kRelaunched[] = "CALLFORMS_E2E_AT_DENSITY";
 
 const std::map<std::string, std::function<void(const e2e::TOptions&)>> kCases{
     {"resources", e2e::ResourcesCase},         {"layout", e2e::LayoutCase},
@@ -73,14 +71,10 @@ int wmain(int argc, wchar_t** wideArgv) {
     }
   }
 
-  if (e2e::CurrentDensity() != options.Ppi) {
-    if (std::getenv(kRelaunched) != nullptr) {
-      Log("FAIL: " + name + ": the prefix runs at " + std::to_string(e2e::CurrentDensity()) +
-          " ppi, not " + std::to_string(options.Ppi));
-      return 1;
-    }
-    SetEnvironmentVariableA(kRelaunched, "1");
-    return e2e::RunAtDensity(options.Ppi, GetCommandLineW());
+  if (const std::string density = e2e::SessionDensity(); density != std::to_string(options.Ppi)) {
+    Log("FAIL: " + name + ": the Wine session runs at " + density + " ppi, not " +
+        std::to_string(options.Ppi));
+    return 1;
   }
 
   try {
