@@ -8,6 +8,14 @@ set(CMAKE_C_COMPILER ${MINGW_TRIPLE}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${MINGW_TRIPLE}-g++-posix)
 set(CMAKE_RC_COMPILER ${MINGW_TRIPLE}-windres)
 
+# The exe must stay within 256 KiB with either release's toolchain (GCC 14's libstdc++
+# brings 6 KiB more than GCC 12's). -Oz: the program waits on the user, not on its code.
+# No thread-safe statics: the Windows program and its tests touch classlib's
+# function-local statics from one thread, and the guards would bring in winpthreads'
+# condition variables.
+set(CMAKE_CXX_FLAGS_MINSIZEREL "-Oz -DNDEBUG" CACHE STRING "Flags of a MinSizeRel build")
+set(CMAKE_CXX_FLAGS_INIT "-fno-threadsafe-statics")
+
 set(CMAKE_FIND_ROOT_PATH /usr/${MINGW_TRIPLE})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)

@@ -1,12 +1,15 @@
 #!/bin/sh
 # Runs a Windows executable under Wine for CTest, with a prefix private to the build tree.
 #
-#   wine-run.sh STATE --setup      make the prefix (once) and start Xvfb
-#   wine-run.sh STATE --teardown   stop that Xvfb
-#   wine-run.sh STATE EXE [ARG...] run EXE; its exit code is this script's
+#   wine-run.sh STATE --setup                 make the prefix (once) and start Xvfb
+#   wine-run.sh STATE --teardown              stop that Xvfb
+#   wine-run.sh STATE [--ppi=N] EXE [ARG...]  run EXE; its exit code is this script's
 #
 # STATE is a folder of the build tree: prefix/ is the WINEPREFIX, display names the
-# running Xvfb. A run outside the --setup/--teardown pair makes the prefix itself and
+# running Xvfb; its screen has 120 pixels per inch. With --ppi=N for another density the
+# run has a prefix of its own, prefix-Nppi/: Wine fixes a monitor's density for as long
+# as its server runs, so a density is a Wine session of its own, not a setting changed
+# between runs. A run outside the --setup/--teardown pair makes the prefix itself and
 # runs without a display of its own (enough for console programs such as the unit tests).
 # Daemons never keep the caller's stdout or stderr: CTest would wait on them. The
 # wineserver lives as long as its clients: tests that run side by side share it, and
@@ -15,10 +18,24 @@ set -eu
 
 state=$1
 shift
+ppi=120
 prefix=$state/prefix
+case "${1:-}" in
+  --ppi=*)
+    ppi=${1#--ppi=}
+    [ "$ppi" = 120 ] || prefix=$state/prefix-${ppi}ppi
+    shift
+    ;;
+esac
 log=$state/daemons.log
 
 export WINEPREFIX="$prefix"
+# Wine reads Unix paths in the locale's character set; the tree's path is UTF-8 bytes,
+# and under C or POSIX a letter past ASCII in it would make the exe unreadable.
+case "$(locale charmap 2>/dev/null)" in
+  UTF-8) ;;
+  *) export LC_ALL=C.UTF-8 ;;
+esac
 export WINEDEBUG="${WINEDEBUG:--all}"
 # No session bus: without one, libdbus would start a lasting one of its own on our display.
 export DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-unix:path=/dev/null}"
@@ -26,16 +43,17 @@ export DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-unix:path=/dev/null
 # written into the user's home.
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}"
 
-# The registry of the test prefix; the pixels per inch is set per test by the driver.
+# The registry of the test prefix, with its screen's pixels per inch.
 write_registry() {
-  cat >"$1" <<'EOF'
+  dword=$(printf %08x "$ppi")
+  cat >"$1" <<EOF
 REGEDIT4
 
 [HKEY_CURRENT_USER\Control Panel\Desktop]
-"LogPixels"=dword:00000078
+"LogPixels"=dword:$dword
 
 [HKEY_LOCAL_MACHINE\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts]
-"LogPixels"=dword:00000078
+"LogPixels"=dword:$dword
 
 [HKEY_CURRENT_USER\Software\Wine\X11 Driver]
 "Managed"="N"
@@ -48,7 +66,7 @@ EOF
 
 # Under the lock: a prefix is made by one process only, and a half-made one is redone.
 ensure_prefix() {
-  [ -e "$state/prefix.ready" ] && return 0
+  [ -e "$prefix.ready" ] && return 0
   rm -rf "$prefix"
   echo "wine-run: making the Wine prefix $prefix" >&2
   # The server must not hold the lock (fd 9) or our output either.
@@ -56,10 +74,10 @@ ensure_prefix() {
   wine wineboot --init </dev/null >>"$log" 2>&1
   # Without "MS Sans Serif" the form's font would fall back to another face.
   cp /usr/share/wine/fonts/* "$prefix/drive_c/windows/Fonts/"
-  write_registry "$state/prefix.reg"
-  wine regedit /S "$(winepath -w "$state/prefix.reg" 2>/dev/null)" </dev/null >>"$log" 2>&1
+  write_registry "$prefix.reg"
+  wine regedit /S "$(winepath -w "$prefix.reg" 2>/dev/null)" </dev/null >>"$log" 2>&1
   wineserver -w
-  touch "$state/prefix.ready"
+  touch "$prefix.ready"
 }
 
 xvfb_alive() {

@@ -2,81 +2,49 @@
 
 #include <windows.h>
 
-#include <array>
-#include <optional>
-
-#include "e2e.h"
+#include <shellscalingapi.h>
 
 namespace e2e {
 
 namespace {
 
-struct TDensityKey {
-  HKEY Root;
-  const wchar_t* Path;
-};
-
-// Where Wine looks for LogPixels: the user's setting and the machine's fonts key.
-const std::array kKeys{
-    TDensityKey{HKEY_CURRENT_USER, L"Control Panel\\Desktop"},
-    TDensityKey{HKEY_LOCAL_MACHINE,
-                L"System\\CurrentControlSet\\Hardware Profiles\\Current\\Software\\Fonts"}};
-
-std::optional<DWORD> Read(const TDensityKey& key) {
-  DWORD value = 0;
-  DWORD size = sizeof value;
-  if (RegGetValueW(key.Root, key.Path, L"LogPixels", RRF_RT_REG_DWORD, nullptr, &value, &size) !=
-      ERROR_SUCCESS) {
-    return std::nullopt;
+// The monitor's own density, as a per-monitor-aware program reads it; 0 where the
+// system cannot tell it.
+UINT MonitorDensity() {
+  const HMODULE shcore = LoadLibraryExW(L"shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+  if (shcore == nullptr) return 0;
+  using TGetDpiForMonitor = decltype(&GetDpiForMonitor);
+  const auto getDpi = reinterpret_cast<TGetDpiForMonitor>(
+      reinterpret_cast<void (*)()>(GetProcAddress(shcore, "GetDpiForMonitor")));
+  UINT x = 0;
+  UINT y = 0;
+  if (getDpi != nullptr) {
+    // Asked from a per-monitor-aware thread: from this system-aware one the answer
+    // would be the system's density.
+    const DPI_AWARENESS_CONTEXT old =
+        SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+    if (FAILED(getDpi(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), MDT_EFFECTIVE_DPI, &x,
+                      &y))) {
+      y = 0;
+    }
+    if (old != nullptr) SetThreadDpiAwarenessContext(old);
   }
-  return value;
-}
-
-void Write(const TDensityKey& key, std::optional<DWORD> value) {
-  HKEY opened = nullptr;
-  Expect(RegCreateKeyExW(key.Root, key.Path, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &opened,
-                         nullptr) == ERROR_SUCCESS,
-         "cannot open the LogPixels key");
-  if (value) {
-    RegSetValueExW(opened, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&*value),
-                   sizeof *value);
-  } else {
-    RegDeleteValueW(opened, L"LogPixels");
-  }
-  RegCloseKey(opened);
+  FreeLibrary(shcore);
+  return y;
 }
 
 }  // namespace
 
-int CurrentDensity() {
+std::string SessionDensity() {
   const HDC screen = GetDC(nullptr);
-  const int ppi = GetDeviceCaps(screen, LOGPIXELSY);
+  const int system = GetDeviceCaps(screen, LOGPIXELSY);
   ReleaseDC(nullptr, screen);
-  return ppi;
-}
-
-int RunAtDensity(int ppi, const std::wstring& commandLine) {
-  std::array<std::optional<DWORD>, kKeys.size()> saved;
-  for (std::size_t i = 0; i < kKeys.size(); ++i) {
-    saved[i] = Read(kKeys[i]);
-    Write(kKeys[i], static_cast<DWORD>(ppi));
+  const UINT monitor = MonitorDensity();
+  std::string density = std::to_string(system);
+  if (monitor != 0 && monitor != static_cast<UINT>(system)) {
+    density += ", monitor " + std::to_string(monitor);
   }
-  std::wstring line = commandLine;
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION info{};
-  DWORD code = 1;
-  if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
-                     &info)) {
-    WaitForSingleObject(info.hProcess, INFINITE);
-    GetExitCodeProcess(info.hProcess, &code);
-    CloseHandle(info.hThread);
-    CloseHandle(info.hProcess);
-  } else {
-    Log("FAIL: cannot run the driver again");
-  }
-  for (std::size_t i = 0; i < kKeys.size(); ++i) Write(kKeys[i], saved[i]);
-  return static_cast<int>(code);
+  return density;
 }
 
 }  // namespace e2e

@@ -4,12 +4,10 @@
 
 namespace e2e {
 
-// Runs this driver again with the prefix set to the given pixels per inch, which Wine
-// reads when a process starts, and puts the old setting back afterwards. Gives the
-// exit code of that run.
-int RunAtDensity(int ppi, const std::wstring& commandLine);
-
-// The density this process runs at.
-int CurrentDensity();
+// The density this driver's Wine session gives new processes and the primary monitor,
+// "96" when they agree, else both ("96, monitor 120"). Each density is a session of
+// its own (cmake/wine-run.sh --ppi): Wine fixes the monitor's density while its server
+// runs, and a per-monitor-aware program such as the one under test lays out for that.
+std::string SessionDensity();
 
 }  // namespace e2e

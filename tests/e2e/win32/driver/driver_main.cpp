@@ -6,21 +6,22 @@
 //
 // CASE is resources, layout, sequences, modality, start-error, click-error, manifest,
 // version or density-change; a start-error's variant names what it expects
-// (tests/support/expected_program.h). Paths are Unix paths.
-// With --ppi the case runs at that density (a second run of this driver, see density.h).
+// (tests/support/expected_program.h). Paths are Unix paths. The arguments come in as
+// UTF-16 (wmain): the narrow command line holds only the ANSI code page, which loses
+// letters that a checkout's path may have.
+// --ppi names the density of the Wine session the driver runs in (see density.h).
 
 #include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "cases.h"
 #include "density.h"
 #include "e2e.h"
 
 namespace {
-
-constexpr char kRelaunched[] = "CALLFORMS_E2E_AT_DENSITY";
 
 const std::map<std::string, std::function<void(const e2e::TOptions&)>> kCases{
     {"resources", e2e::ResourcesCase},         {"layout", e2e::LayoutCase},
@@ -31,9 +32,11 @@ const std::map<std::string, std::function<void(const e2e::TOptions&)>> kCases{
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int wmain(int argc, wchar_t** wideArgv) {
   using e2e::Log;
   SetProcessDPIAware();
+  std::vector<std::string> argv;
+  for (int i = 0; i < argc; ++i) argv.push_back(e2e::Narrow(wideArgv[i]));
   if (argc < 2 || !kCases.contains(argv[1])) {
     Log("usage: callforms_e2e resources|layout|sequences|modality|start-error|click-error|"
         "manifest|version|density-change --program=EXE [--ppi=N] [--icon=ICO] [--shots=DIR] "
@@ -46,7 +49,7 @@ int main(int argc, char** argv) {
     const std::string arg = argv[i];
     const auto value = [&](const char* key) -> const char* {
       const std::string prefix = std::string("--") + key + "=";
-      return arg.starts_with(prefix) ? argv[i] + prefix.size() : nullptr;
+      return arg.starts_with(prefix) ? arg.c_str() + prefix.size() : nullptr;
     };
     if (const char* v = value("program")) {
       options.Program = e2e::DosPath(v);
@@ -68,14 +71,10 @@ int main(int argc, char** argv) {
     }
   }
 
-  if (e2e::CurrentDensity() != options.Ppi) {
-    if (std::getenv(kRelaunched) != nullptr) {
-      Log("FAIL: " + name + ": the prefix runs at " + std::to_string(e2e::CurrentDensity()) +
-          " ppi, not " + std::to_string(options.Ppi));
-      return 1;
-    }
-    SetEnvironmentVariableA(kRelaunched, "1");
-    return e2e::RunAtDensity(options.Ppi, GetCommandLineW());
+  if (const std::string density = e2e::SessionDensity(); density != std::to_string(options.Ppi)) {
+    Log("FAIL: " + name + ": the Wine session runs at " + density + " ppi, not " +
+        std::to_string(options.Ppi));
+    return 1;
   }
 
   try {
