@@ -21,6 +21,7 @@ import tempfile
 import time
 
 from orca_session import Orca, kStartDeadline, kStepDeadline
+from orca_words import kLoadingEnd, kLoadingStart, kPushButton, kPushButtonRole
 from targets import keys, log, open_page, start_program
 
 # How long a wait for the focus to be named lasts before Orca is asked where it is.
@@ -29,9 +30,6 @@ kAskAgain = 2.0
 kAfterLoading = 5.0
 # How long Orca has said nothing when it has finished reading a line.
 kQuiet = 1.0
-# What Orca says as a page starts and ends loading.
-kLoadingStart = "Loading."
-kLoadingEnd = "Finished loading"
 
 
 def read_expected(printer):
@@ -46,7 +44,7 @@ def said(phrases):
 
 def heard_focus(caption):
     """The focus reaching a push button, as Orca names it."""
-    pattern = re.compile(rf"(^|[\s|.]){re.escape(caption)} push button")
+    pattern = re.compile(rf"(^|[\s|.]){re.escape(caption)} {re.escape(kPushButton)}\b")
     return lambda spoken: True if pattern.search(said(spoken)) else None
 
 
@@ -130,7 +128,7 @@ class Walk:
                 loaded.append(time.monotonic())
             if self.page and not loaded:
                 return None
-            if named(spoken) or self.orca.foci[foci:][-1:] == [("push button", first)]:
+            if named(spoken) or self.orca.foci[foci:][-1:] == [(kPushButtonRole, first)]:
                 return "first"
             return "top" if loaded and time.monotonic() - loaded[0] > kAfterLoading else None
         if self.orca.wait_for(f"the focus on {first}", where, since, kStartDeadline) == "first":
@@ -189,7 +187,7 @@ class Walk:
             self.box(text)
         self.back_on(button["caption"])
         strays = [f"{role} {name}" for role, name in self.orca.foci[foci:]
-                  if role == "push button" and name not in ("OK", "", button["caption"])]
+                  if role == kPushButtonRole and name not in ("OK", "", button["caption"])]
         if strays:
             raise AssertionError("Tab left the box's OK for: " + ", ".join(strays))
 
