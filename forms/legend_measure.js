@@ -10,6 +10,7 @@ var CallformsMeasure = (function () {
     jspi: { file: '-timing-wasm-eh.js', name: 'wasm\'s own exceptions' },
     asyncify: { file: '-timing-js-eh.js', name: 'exceptions caught in JavaScript' },
   };
+  var kRowId = 'legend-shows-';
   var busy = false;
 
   function make(tag, className, text) {
@@ -46,10 +47,11 @@ var CallformsMeasure = (function () {
       heading.append(make('span', 'unit', 'time over a raw TCalleeMethod call\'s'));
       head.append(heading);
     }
+    // A form's row by the id the build gives it, legend-shows-<number>, as legend.js finds it.
     var rows = document.querySelectorAll('#legend tbody tr');
     for (var i = 0; i < rows.length; ++i) {
       var cell = rows[i].querySelector('.measured') || rows[i].appendChild(make('td', 'measured'));
-      var result = results[rows[i].cells[0].textContent.trim()];
+      var result = rows[i].id.indexOf(kRowId) === 0 ? results[rows[i].id.slice(kRowId.length)] : null;
       if (result) figure(cell, result);
       else cell.textContent = '';
     }

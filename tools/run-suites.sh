@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs each suite's make target to its end, whatever the others do, then names every
-# failing suite with the tests that failed in it. Exits non-zero when any suite failed.
+# failing suite with the tests that failed in it, and every case that tried something
+# again to pass (a line "# retried: why" in its output, which ctest keeps in the suite's
+# build/<suite>/Testing/Temporary/LastTest.log). Exits non-zero when any suite failed.
 #
 #   run-suites.sh MAKE SUITE...    runs "MAKE test-SUITE" for each, logs in build/suites/
 set -uo pipefail
@@ -13,16 +15,28 @@ logs=build/suites
 mkdir -p "$logs"
 passed=()
 failed=()
+retried=()
 for suite in "$@"; do
   echo "=== suite $suite ==="
+  ctest_log=build/$suite/Testing/Temporary/LastTest.log
+  rm -f "$ctest_log"
   if "$make" --no-print-directory "test-$suite" 2>&1 | tee "$logs/$suite.log"; then
     passed+=("$suite")
   else
     failed+=("$suite")
   fi
+  # "suite/case: why", one line for each retry.
+  if [ -f "$ctest_log" ]; then
+    while IFS= read -r line; do retried+=("$line"); done < <(awk -v suite="$suite" '
+      /^[0-9]+\/[0-9]+ Testing: / { name = $3 }
+      /^# retried: / { sub(/^# retried: /, ""); print suite "/" name ": " $0 }' "$ctest_log")
+  fi
 done
 
 echo "=== summary ==="
+for line in "${retried[@]}"; do
+  echo "retried: $line"
+done
 for suite in "${failed[@]}"; do
   # CTest's own list: "The following tests FAILED:" and one tab-indented line per test.
   tests=$(sed -n '/^The following tests FAILED:$/,/^[^\t]/{/^\t/p}' "$logs/$suite.log")
@@ -36,7 +50,11 @@ done
 summary="suites: ${#passed[@]} passed, ${#failed[@]} failed"
 if [ ${#failed[@]} -gt 0 ]; then
   names=$(printf ', %s' "${failed[@]}")
-  echo "$summary (${names:2})"
-  exit 1
+  summary="$summary (${names:2})"
+fi
+if [ ${#retried[@]} -gt 0 ]; then
+  cases=$(printf '%s\n' "${retried[@]}" | sed 's/: .*//' | sort -u | paste -sd, - | sed 's/,/, /g')
+  summary="$summary; tried again: $cases"
 fi
 echo "$summary"
+[ ${#failed[@]} -eq 0 ]

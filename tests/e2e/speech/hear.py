@@ -75,15 +75,19 @@ class Walk:
         window focused after the page gave its button the focus): "where am I" then
         names the focus, as a user would ask it to."""
         deadline = time.monotonic() + timeout
+        asked = 0
         while True:
             try:
                 self.orca.wait_for(f"the focus on {caption}", heard_focus(caption), since,
                                    timeout=min(kAskAgain, max(0.0, deadline - time.monotonic())))
-                return
+                break
             except AssertionError:
                 if time.monotonic() >= deadline:
                     raise
             keys("KP_Enter")
+            asked += 1
+        if asked:
+            log(f"# asked where am I {asked} time(s) for the focus on {caption}")
 
     def ready(self):
         """The form shown and its first button focused (see ready_once), on a page that
@@ -96,7 +100,7 @@ class Walk:
             self.ready_once()
             if not self.page or not self.still_loading(since):
                 return
-            log("# Orca still said the page was loading, so it was reloaded")
+            log("# retried: the page reloaded, as Orca still said it was loading")
             keys("F5")
         raise AssertionError("Orca still said the page was loading after it was reloaded")
 
@@ -268,7 +272,7 @@ def main():
     # start, and says so; a fault that is always there fails both.
     failure = walk_once(args, expected)
     if failure:
-        log(f"# not heard on the first try, so tried again: {failure}")
+        log(f"# retried: the whole walk, not heard on the first try: {failure}")
         failure = walk_once(args, expected)
     if failure:
         log(f"not ok - {failure}")

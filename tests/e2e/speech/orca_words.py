@@ -18,10 +18,10 @@ kByRelease = {
         "focus_log": r"ORCA: Changing locusOfFocus from .* to \[(.*?) \| (.*?)\]\. Notify",
     },
     # Debian 13: "OK button"; "FOCUS MANAGER: Changing locus of focus from [frame: 'Form1']
-    # to [push button: 'OK']. Notify: True" (a nameless object without its colon).
+    # to [button: 'OK']. Notify: True" (a nameless object without its colon).
     48: {
         "push_button": "button",
-        "push_button_role": "push button",
+        "push_button_role": "button",
         "focus_log": r"FOCUS MANAGER: Changing locus of focus from .* to \[([^]:]*?)(?:: '(.*?)')?\]\. Notify",
     },
 }
