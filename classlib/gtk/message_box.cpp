@@ -34,16 +34,17 @@ void WithMessageBox(GtkWindow* owner, TMsgKind kind, const std::string& caption,
   GtkWindow* window = GTK_WINDOW(box.get());
   gtk_window_set_title(window, caption.c_str());
   // A screen reader announces a box by this name; for an error box GTK would say
-  // "Error" instead of the caption. It reads the text as the box's description: Orca
-  // 48 reads a label only of three words or more, so "1" would go unheard.
-  AtkObject* accessible = gtk_widget_get_accessible(box.get());
-  atk_object_set_name(accessible, caption.c_str());
-  atk_object_set_description(accessible, text.c_str());
+  // "Error" instead of the caption.
+  atk_object_set_name(gtk_widget_get_accessible(box.get()), caption.c_str());
   gtk_window_set_position(window, GTK_WIN_POS_CENTER);
   gtk_window_set_default_size(window, MinimumWidth(box.get()), -1);
   // OK is the default (Enter); Esc and the close box answer "deleted", a dismissal too.
   gtk_dialog_set_default_response(GTK_DIALOG(window), GTK_RESPONSE_OK);
   if (kind == TMsgKind::Error) AddErrorIcon(GTK_MESSAGE_DIALOG(window));
+  // OK, which takes the focus, is described by the text, as a web page's box is: Orca 48
+  // reads a box's own text only when it has three words or more, so "1" went unheard.
+  GtkWidget* ok = gtk_dialog_get_widget_for_response(GTK_DIALOG(window), GTK_RESPONSE_OK);
+  if (ok) atk_object_set_description(gtk_widget_get_accessible(ok), text.c_str());
   use(GTK_DIALOG(window));
 }
 
