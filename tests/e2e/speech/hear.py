@@ -20,12 +20,10 @@ import sys
 import tempfile
 import time
 
-from orca_session import Orca, kStartDeadline, kStepDeadline
+from orca_session import Orca, kStartDeadline
 from orca_words import kLoadingEnd, kLoadingStart, kPushButton, kPushButtonRole
 from targets import keys, log, open_page, start_program
 
-# How long a wait for the focus to be named lasts before Orca is asked where it is.
-kAskAgain = 2.0
 # How long after loading the page Orca may still take the focus the program gives.
 kAfterLoading = 5.0
 # How long Orca has said nothing when it has finished reading a line.
@@ -63,46 +61,47 @@ def heard_box(title, text):
 
 
 class Walk:
-    def __init__(self, orca, expected, page):
+    def __init__(self, orca, expected, page, browser):
         self.orca = orca
+        self.browser = browser
         self.page = page  # a page that Orca says it has loaded (not in WebKit)
         self.title = expected["title"]
         self.buttons = expected["buttons"]
 
-    def focus_on(self, caption, since, timeout):
-        """Waits for the focus on a button to be named. Orca may move its focus without a
-        word (Chromium's, once a box that had it is gone) or read the page instead (a
-        window focused after the page gave its button the focus): "where am I" then
-        names the focus, as a user would ask it to."""
-        deadline = time.monotonic() + timeout
-        asked = 0
-        while True:
-            try:
-                self.orca.wait_for(f"the focus on {caption}", heard_focus(caption), since,
-                                   timeout=min(kAskAgain, max(0.0, deadline - time.monotonic())))
-                break
-            except AssertionError:
-                if time.monotonic() >= deadline:
-                    raise
+    def focus_on(self, caption, since, foci):
+        """Waits for the focus on a button to be named. Orca may move its focus there
+        without a word (Chromium's, once a box that had it is gone): its log shows the
+        move, and once it has been quiet a moment "where am I" names the focus, as a user
+        would ask it to."""
+        named = heard_focus(caption)
+
+        def test(spoken):
+            if named(spoken):
+                return "named"
+            moved = self.orca.foci[foci:][-1:] == [(kPushButtonRole, caption)]
+            return "moved" if moved and time.monotonic() - self.orca.last_spoken > kQuiet else None
+        if self.orca.wait_for(f"the focus on {caption}", test, since) == "moved":
+            log(f"# Orca moved its focus to {caption} without a word, so it was asked where it is")
+            since = self.orca.mark()
             keys("KP_Enter")
-            asked += 1
-        if asked:
-            log(f"# asked where am I {asked} time(s) for the focus on {caption}")
+            self.orca.wait_for(f"where am I on {caption}", named, since)
 
     def ready(self):
         """The form shown and its first button focused (see ready_once), on a page that
         Orca takes as loaded. Orca may take a page's start of loading after its end (from
         Chromium both come in one burst, and now and then Orca reads the start last): it
         then says "Loading. Please wait." last and stays silent on every focus move, as if
-        the page were still loading. A user who waits and hears no end reloads the page."""
-        for _ in range(2):
+        the page were still loading. A user who waits and hears no end reloads the page.
+        Seen from Chromium only (a46ee80), so only Chromium's page is reloaded."""
+        for tries in range(2 if self.browser == "chromium" else 1):
+            if tries:
+                log("# retried: the page reloaded, as Orca still said it was loading")
+                keys("F5")
             since = self.orca.mark()
             self.ready_once()
             if not self.page or not self.still_loading(since):
                 return
-            log("# retried: the page reloaded, as Orca still said it was loading")
-            keys("F5")
-        raise AssertionError("Orca still said the page was loading after it was reloaded")
+        raise AssertionError("Orca still said the page was loading" + (" after it was reloaded" if tries else ""))
 
     def still_loading(self, since):
         """Whether the last word Orca said of the page's load is still its start."""
@@ -158,9 +157,9 @@ class Walk:
         return since
 
     def back_on(self, caption):
-        since = self.orca.mark()
+        since, foci = self.orca.mark(), len(self.orca.foci)
         keys("Return")
-        self.focus_on(caption, since, kStepDeadline)
+        self.focus_on(caption, since, foci)
 
     def sequence(self, index):
         button = self.buttons[index]
@@ -196,8 +195,8 @@ class Walk:
             raise AssertionError("Tab left the box's OK for: " + ", ".join(strays))
 
 
-def run_cases(orca, expected, start, throwing_start, page):
-    walk = Walk(orca, expected, page)
+def run_cases(orca, expected, start, throwing_start, page, browser):
+    walk = Walk(orca, expected, page, browser)
     closers = start()
     try:
         walk.ready()
@@ -243,7 +242,7 @@ def walk_once(args, expected):
                     return lambda: start_program(path, orca.env)
             target = args.bundle or args.program
             run_cases(orca, expected, opener(target), args.throwing and opener(args.throwing),
-                      page=args.browser in ("chromium", "firefox"))
+                      page=args.browser in ("chromium", "firefox"), browser=args.browser)
         except AssertionError as e:
             return str(e)
         finally:
@@ -267,11 +266,11 @@ def main():
         parser.error("give --browser with --bundle, or --program")
 
     expected = read_expected(args.expected)
-    # Now and then (about one run in eight) Firefox's Orca hears a box's live text but
-    # neither of its focus moves. A walk that is not heard is tried once more from a fresh
-    # start, and says so; a fault that is always there fails both.
+    # Now and then (about one run in eight, ac62862) Firefox's Orca hears a box's live text
+    # but neither of its focus moves. Firefox's walk that is not heard is tried once more
+    # from a fresh start, and says so; a fault that is always there fails both.
     failure = walk_once(args, expected)
-    if failure:
+    if failure and args.browser == "firefox":
         log(f"# retried: the whole walk, not heard on the first try: {failure}")
         failure = walk_once(args, expected)
     if failure:
