@@ -10,7 +10,6 @@ var CallformsMeasure = (function () {
     jspi: { file: '-timing-wasm-eh.js', name: 'wasm\'s own exceptions' },
     asyncify: { file: '-timing-js-eh.js', name: 'exceptions caught in JavaScript' },
   };
-  var kRowId = 'legend-shows-';
   var busy = false;
 
   function make(tag, className, text) {
@@ -51,7 +50,7 @@ var CallformsMeasure = (function () {
     var rows = document.querySelectorAll('#legend tbody tr');
     for (var i = 0; i < rows.length; ++i) {
       var cell = rows[i].querySelector('.measured') || rows[i].appendChild(make('td', 'measured'));
-      var result = rows[i].id.indexOf(kRowId) === 0 ? results[rows[i].id.slice(kRowId.length)] : null;
+      var result = results[rows[i].id.replace('legend-shows-', '')];
       if (result) figure(cell, result);
       else cell.textContent = '';
     }

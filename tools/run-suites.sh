@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs each suite's make target to its end, whatever the others do, then names every
 # failing suite with the tests that failed in it, and every case that tried something
-# again to pass (a line "# retried: why" in its output, which ctest keeps in the suite's
-# build/<suite>/Testing/Temporary/LastTest.log). Exits non-zero when any suite failed.
+# again to pass: such a case writes "case: why" to the file CALLFORMS_RETRIES names (ctest
+# shows a passing case's own output to nobody). Exits non-zero when any suite failed.
 #
 #   run-suites.sh MAKE SUITE...    runs "MAKE test-SUITE" for each, logs in build/suites/
 set -uo pipefail
@@ -18,19 +18,14 @@ failed=()
 retried=()
 for suite in "$@"; do
   echo "=== suite $suite ==="
-  ctest_log=build/$suite/Testing/Temporary/LastTest.log
-  rm -f "$ctest_log"
+  export CALLFORMS_RETRIES=$PWD/$logs/$suite.retries
+  : >"$CALLFORMS_RETRIES"
   if "$make" --no-print-directory "test-$suite" 2>&1 | tee "$logs/$suite.log"; then
     passed+=("$suite")
   else
     failed+=("$suite")
   fi
-  # "suite/case: why", one line for each retry.
-  if [ -f "$ctest_log" ]; then
-    while IFS= read -r line; do retried+=("$line"); done < <(awk -v suite="$suite" '
-      /^[0-9]+\/[0-9]+ Testing: / { name = $3 }
-      /^# retried: / { sub(/^# retried: /, ""); print suite "/" name ": " $0 }' "$ctest_log")
-  fi
+  while IFS= read -r line; do retried+=("$suite/$line"); done <"$CALLFORMS_RETRIES"
 done
 
 echo "=== summary ==="

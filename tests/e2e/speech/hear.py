@@ -30,6 +30,16 @@ kAfterLoading = 5.0
 kQuiet = 1.0
 
 
+def retried(case, why):
+    """Says that the case tried something again, in its output and, where make test asks
+    (CALLFORMS_RETRIES, tools/run-suites.sh), in the summary it prints."""
+    log(f"# retried: {why}")
+    retries = os.environ.get("CALLFORMS_RETRIES")
+    if retries:
+        with open(retries, "a") as f:
+            f.write(f"{case}: {why.splitlines()[0]}\n")
+
+
 def read_expected(printer):
     # Emscripten's node glue reads its wasm with fetch when node has one.
     argv = ["node", "--no-experimental-fetch", printer] if printer.endswith(".js") else [printer]
@@ -61,9 +71,10 @@ def heard_box(title, text):
 
 
 class Walk:
-    def __init__(self, orca, expected, page, browser):
+    def __init__(self, orca, expected, page, browser, case):
         self.orca = orca
         self.browser = browser
+        self.case = case
         self.page = page  # a page that Orca says it has loaded (not in WebKit)
         self.title = expected["title"]
         self.buttons = expected["buttons"]
@@ -95,7 +106,7 @@ class Walk:
         Seen from Chromium only (a46ee80), so only Chromium's page is reloaded."""
         for tries in range(2 if self.browser == "chromium" else 1):
             if tries:
-                log("# retried: the page reloaded, as Orca still said it was loading")
+                retried(self.case, "the page reloaded, as Orca still said it was loading")
                 keys("F5")
             since = self.orca.mark()
             self.ready_once()
@@ -195,8 +206,8 @@ class Walk:
             raise AssertionError("Tab left the box's OK for: " + ", ".join(strays))
 
 
-def run_cases(orca, expected, start, throwing_start, page, browser):
-    walk = Walk(orca, expected, page, browser)
+def run_cases(orca, expected, start, throwing_start, page, browser, case):
+    walk = Walk(orca, expected, page, browser, case)
     closers = start()
     try:
         walk.ready()
@@ -242,7 +253,7 @@ def walk_once(args, expected):
                     return lambda: start_program(path, orca.env)
             target = args.bundle or args.program
             run_cases(orca, expected, opener(target), args.throwing and opener(args.throwing),
-                      page=args.browser in ("chromium", "firefox"), browser=args.browser)
+                      page=args.browser in ("chromium", "firefox"), browser=args.browser, case=args.case)
         except AssertionError as e:
             return str(e)
         finally:
@@ -261,6 +272,7 @@ def main():
     parser.add_argument("--engine")
     parser.add_argument("--program")
     parser.add_argument("--throwing")
+    parser.add_argument("--case", default="speech", help="the case's name, for the summary of its retries")
     args = parser.parse_args()
     if bool(args.browser) == bool(args.program) or bool(args.browser) != bool(args.bundle):
         parser.error("give --browser with --bundle, or --program")
@@ -271,7 +283,7 @@ def main():
     # from a fresh start, and says so; a fault that is always there fails both.
     failure = walk_once(args, expected)
     if failure and args.browser == "firefox":
-        log(f"# retried: the whole walk, not heard on the first try: {failure}")
+        retried(args.case, f"the whole walk, not heard on the first try: {failure}")
         failure = walk_once(args, expected)
     if failure:
         log(f"not ok - {failure}")
