@@ -15,10 +15,13 @@ const kWasm = /\.wasm$/;
 // What a browser logs of a load that fails.
 export const kLoadNoise = [/Failed to load resource/, /ERR_/, /preload/i, /NetworkError/, /wasm/];
 
-// The wasm spoilt on its way: the page says why.
+// The wasm spoilt on its way: the page says why. The cut is made in an unencoded answer:
+// now and then Firefox hands on a compressed answer cut off mid-way as whole (it is
+// lenient with the length of encoded answers), and the page then finds the file damaged
+// ("function body length too big"), not cut off.
 const kLoadFaults = [
   { fault: 'missing', label: 'missing (404)', says: 'could not be loaded: the server answered 404' },
-  { fault: 'abort', label: 'cut off', says: 'stopped arriving' },
+  { fault: 'abort', label: 'cut off', says: 'stopped arriving', plain: true },
   { fault: 'corrupt', label: 'corrupt', says: 'is damaged' },
 ];
 
@@ -30,8 +33,8 @@ const kHolds = [
 ];
 
 export default function loading({ expected, chromium, bundles, pageCase, variantCase, faultCase, withPage }) {
-  for (const { fault, label, says } of kLoadFaults) {
-    faultCase(`a ${label} wasm: the page says what failed and what to do`, { pattern: kWasm, fault }, async (page, opened) => {
+  for (const { fault, label, says, plain = false } of kLoadFaults) {
+    faultCase(`a ${label} wasm: the page says what failed and what to do`, { pattern: kWasm, fault, plain }, async (page, opened) => {
       const s = await waitProgram(page, 'failed');
       assert.ok(opened.proxy.spoilt(), 'the page fetched no wasm');
       assert.ok((s.notice?.text ?? '').includes(`${opened.proxy.spoilt()} ${says}`), `the notice: ${s.notice?.text}`);
