@@ -46,10 +46,11 @@ var CallformsMeasure = (function () {
       heading.append(make('span', 'unit', 'time over a raw TCalleeMethod call\'s'));
       head.append(heading);
     }
+    // A form's row by the id the build gives it, legend-shows-<number>, as legend.js finds it.
     var rows = document.querySelectorAll('#legend tbody tr');
     for (var i = 0; i < rows.length; ++i) {
       var cell = rows[i].querySelector('.measured') || rows[i].appendChild(make('td', 'measured'));
-      var result = results[rows[i].cells[0].textContent.trim()];
+      var result = results[rows[i].id.replace('legend-shows-', '')];
       if (result) figure(cell, result);
       else cell.textContent = '';
     }

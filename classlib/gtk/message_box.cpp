@@ -25,6 +25,22 @@ void AddErrorIcon(GtkMessageDialog* dialog) {
   gtk_widget_show(icon);
 }
 
+// OK, which takes the focus, is described by the box's text, as a web page's box is:
+// Orca 48 reads a box's own text only when it has three words or more, so "1" went
+// unheard. The text, now OK's description, is no longer a label of its own to Orca 43,
+// which would read it twice.
+void DescribeOkByText(GtkMessageDialog* dialog, const std::string& text) {
+  GtkWidget* ok = gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+  const GListPtr labels(
+      gtk_container_get_children(GTK_CONTAINER(gtk_message_dialog_get_message_area(dialog))));
+  if (!ok || !labels) return;
+  AtkObject* button = gtk_widget_get_accessible(ok);
+  AtkObject* label = gtk_widget_get_accessible(GTK_WIDGET(labels->data));
+  atk_object_set_description(button, text.c_str());
+  atk_object_add_relationship(button, ATK_RELATION_DESCRIBED_BY, label);
+  atk_object_add_relationship(label, ATK_RELATION_DESCRIPTION_FOR, button);
+}
+
 // Builds the box, hands it to use, and destroys it.
 void WithMessageBox(GtkWindow* owner, TMsgKind kind, const std::string& caption,
                     const std::string& text, void (*use)(GtkDialog*)) {
@@ -41,6 +57,7 @@ void WithMessageBox(GtkWindow* owner, TMsgKind kind, const std::string& caption,
   // OK is the default (Enter); Esc and the close box answer "deleted", a dismissal too.
   gtk_dialog_set_default_response(GTK_DIALOG(window), GTK_RESPONSE_OK);
   if (kind == TMsgKind::Error) AddErrorIcon(GTK_MESSAGE_DIALOG(window));
+  DescribeOkByText(GTK_MESSAGE_DIALOG(window), text);
   use(GTK_DIALOG(window));
 }
 

@@ -7,7 +7,7 @@
 import { spawn } from 'node:child_process';
 import { createServer } from 'node:net';
 
-const kMiniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+import { browser } from './browsers.mjs';
 
 function freePort() {
   return new Promise((resolve, reject) => {
@@ -94,7 +94,8 @@ export async function launchWebKit(modules, { width, height }) {
   const webdriver = modules('selenium-webdriver');
   const xvfb = await startXvfb();
   const port = await freePort();
-  const driverProcess = spawn('WebKitWebDriver', [`--port=${port}`], {
+  const webkit = browser('webkit');
+  const driverProcess = spawn(webkit.driver, [`--port=${port}`], {
     stdio: 'ignore',
     // Element screenshots come out blank with compositing on.
     env: { ...process.env, DISPLAY: xvfb.display, WEBKIT_DISABLE_COMPOSITING_MODE: '1' },
@@ -108,7 +109,7 @@ export async function launchWebKit(modules, { width, height }) {
       // A script run while the page is still loading waits for good under the eager
       // strategy: each navigation waits for the load event.
       pageLoadStrategy: 'normal',
-      'webkitgtk:browserOptions': { binary: kMiniBrowser, args: ['--automation'] },
+      'webkitgtk:browserOptions': { binary: webkit.path, args: webkit.drivenArgs },
     });
     const driver = await new webdriver.Builder().usingServer(server).withCapabilities(capabilities).build();
     await driver.manage().window().setRect({ x: 0, y: 0, width, height });

@@ -20,18 +20,24 @@ import sys
 import tempfile
 import time
 
-from orca_session import Orca, kStartDeadline, kStepDeadline
+from orca_session import Orca, kStartDeadline
+from orca_words import kLoadingEnd, kLoadingStart, kPushButton, kPushButtonRole
 from targets import keys, log, open_page, start_program
 
-# How long a wait for the focus to be named lasts before Orca is asked where it is.
-kAskAgain = 2.0
 # How long after loading the page Orca may still take the focus the program gives.
 kAfterLoading = 5.0
 # How long Orca has said nothing when it has finished reading a line.
 kQuiet = 1.0
-# What Orca says as a page starts and ends loading.
-kLoadingStart = "Loading."
-kLoadingEnd = "Finished loading"
+
+
+def retried(case, why):
+    """Says that the case tried something again, in its output and, where make test asks
+    (CALLFORMS_RETRIES, tools/run-suites.sh), in the summary it prints."""
+    log(f"# retried: {why}")
+    retries = os.environ.get("CALLFORMS_RETRIES")
+    if retries:
+        with open(retries, "a") as f:
+            f.write(f"{case}: {why.splitlines()[0]}\n")
 
 
 def read_expected(printer):
@@ -46,7 +52,7 @@ def said(phrases):
 
 def heard_focus(caption):
     """The focus reaching a push button, as Orca names it."""
-    pattern = re.compile(rf"(^|[\s|.]){re.escape(caption)} push button")
+    pattern = re.compile(rf"(^|[\s|.]){re.escape(caption)} {re.escape(kPushButton)}\b")
     return lambda spoken: True if pattern.search(said(spoken)) else None
 
 
@@ -65,42 +71,48 @@ def heard_box(title, text):
 
 
 class Walk:
-    def __init__(self, orca, expected, page):
+    def __init__(self, orca, expected, page, browser, case):
         self.orca = orca
+        self.browser = browser
+        self.case = case
         self.page = page  # a page that Orca says it has loaded (not in WebKit)
         self.title = expected["title"]
         self.buttons = expected["buttons"]
 
-    def focus_on(self, caption, since, timeout):
-        """Waits for the focus on a button to be named. Orca may move its focus without a
-        word (Chromium's, once a box that had it is gone) or read the page instead (a
-        window focused after the page gave its button the focus): "where am I" then
-        names the focus, as a user would ask it to."""
-        deadline = time.monotonic() + timeout
-        while True:
-            try:
-                self.orca.wait_for(f"the focus on {caption}", heard_focus(caption), since,
-                                   timeout=min(kAskAgain, max(0.0, deadline - time.monotonic())))
-                return
-            except AssertionError:
-                if time.monotonic() >= deadline:
-                    raise
+    def focus_on(self, caption, since, foci):
+        """Waits for the focus on a button to be named. Orca may move its focus there
+        without a word (Chromium's, once a box that had it is gone): its log shows the
+        move, and once it has been quiet a moment "where am I" names the focus, as a user
+        would ask it to."""
+        named = heard_focus(caption)
+
+        def test(spoken):
+            if named(spoken):
+                return "named"
+            moved = self.orca.foci[foci:][-1:] == [(kPushButtonRole, caption)]
+            return "moved" if moved and time.monotonic() - self.orca.last_spoken > kQuiet else None
+        if self.orca.wait_for(f"the focus on {caption}", test, since) == "moved":
+            log(f"# Orca moved its focus to {caption} without a word, so it was asked where it is")
+            since = self.orca.mark()
             keys("KP_Enter")
+            self.orca.wait_for(f"where am I on {caption}", named, since)
 
     def ready(self):
         """The form shown and its first button focused (see ready_once), on a page that
         Orca takes as loaded. Orca may take a page's start of loading after its end (from
         Chromium both come in one burst, and now and then Orca reads the start last): it
         then says "Loading. Please wait." last and stays silent on every focus move, as if
-        the page were still loading. A user who waits and hears no end reloads the page."""
-        for _ in range(2):
+        the page were still loading. A user who waits and hears no end reloads the page.
+        Seen from Chromium only (a46ee80), so only Chromium's page is reloaded."""
+        for tries in range(2 if self.browser == "chromium" else 1):
+            if tries:
+                retried(self.case, "the page reloaded, as Orca still said it was loading")
+                keys("F5")
             since = self.orca.mark()
             self.ready_once()
             if not self.page or not self.still_loading(since):
                 return
-            log("# Orca still said the page was loading, so it was reloaded")
-            keys("F5")
-        raise AssertionError("Orca still said the page was loading after it was reloaded")
+        raise AssertionError("Orca still said the page was loading" + (" after it was reloaded" if tries else ""))
 
     def still_loading(self, since):
         """Whether the last word Orca said of the page's load is still its start."""
@@ -130,7 +142,7 @@ class Walk:
                 loaded.append(time.monotonic())
             if self.page and not loaded:
                 return None
-            if named(spoken) or self.orca.foci[foci:][-1:] == [("push button", first)]:
+            if named(spoken) or self.orca.foci[foci:][-1:] == [(kPushButtonRole, first)]:
                 return "first"
             return "top" if loaded and time.monotonic() - loaded[0] > kAfterLoading else None
         if self.orca.wait_for(f"the focus on {first}", where, since, kStartDeadline) == "first":
@@ -156,9 +168,9 @@ class Walk:
         return since
 
     def back_on(self, caption):
-        since = self.orca.mark()
+        since, foci = self.orca.mark(), len(self.orca.foci)
         keys("Return")
-        self.focus_on(caption, since, kStepDeadline)
+        self.focus_on(caption, since, foci)
 
     def sequence(self, index):
         button = self.buttons[index]
@@ -189,13 +201,13 @@ class Walk:
             self.box(text)
         self.back_on(button["caption"])
         strays = [f"{role} {name}" for role, name in self.orca.foci[foci:]
-                  if role == "push button" and name not in ("OK", "", button["caption"])]
+                  if role == kPushButtonRole and name not in ("OK", "", button["caption"])]
         if strays:
             raise AssertionError("Tab left the box's OK for: " + ", ".join(strays))
 
 
-def run_cases(orca, expected, start, throwing_start, page):
-    walk = Walk(orca, expected, page)
+def run_cases(orca, expected, start, throwing_start, page, browser, case):
+    walk = Walk(orca, expected, page, browser, case)
     closers = start()
     try:
         walk.ready()
@@ -241,7 +253,7 @@ def walk_once(args, expected):
                     return lambda: start_program(path, orca.env)
             target = args.bundle or args.program
             run_cases(orca, expected, opener(target), args.throwing and opener(args.throwing),
-                      page=args.browser in ("chromium", "firefox"))
+                      page=args.browser in ("chromium", "firefox"), browser=args.browser, case=args.case)
         except AssertionError as e:
             return str(e)
         finally:
@@ -260,17 +272,18 @@ def main():
     parser.add_argument("--engine")
     parser.add_argument("--program")
     parser.add_argument("--throwing")
+    parser.add_argument("--case", default="speech", help="the case's name, for the summary of its retries")
     args = parser.parse_args()
     if bool(args.browser) == bool(args.program) or bool(args.browser) != bool(args.bundle):
         parser.error("give --browser with --bundle, or --program")
 
     expected = read_expected(args.expected)
-    # Now and then (about one run in eight) Firefox's Orca hears a box's live text but
-    # neither of its focus moves. A walk that is not heard is tried once more from a fresh
-    # start, and says so; a fault that is always there fails both.
+    # Now and then (about one run in eight, ac62862) Firefox's Orca hears a box's live text
+    # but neither of its focus moves. Firefox's walk that is not heard is tried once more
+    # from a fresh start, and says so; a fault that is always there fails both.
     failure = walk_once(args, expected)
-    if failure:
-        log(f"# not heard on the first try, so tried again: {failure}")
+    if failure and args.browser == "firefox":
+        retried(args.case, f"the whole walk, not heard on the first try: {failure}")
         failure = walk_once(args, expected)
     if failure:
         log(f"not ok - {failure}")

@@ -12,12 +12,12 @@ import sys
 import tempfile
 import time
 
+from orca_words import kFocusLog
+
 kStartDeadline = 60.0
 kStepDeadline = 15.0
 
 _SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{")
-# Where Orca's focus went, spoken or not: "[role | name]".
-_FOCUS = re.compile(r"ORCA: Changing locusOfFocus from .* to \[(.*?) \| (.*?)\]\. Notify")
 
 
 class Orca:
@@ -72,9 +72,9 @@ class Orca:
             if m:
                 self.spoken.append(m.group(1))
                 self.last_spoken = time.monotonic()
-            m = _FOCUS.search(line)
+            m = kFocusLog.search(line)
             if m:
-                self.foci.append((m.group(1), m.group(2)))
+                self.foci.append((m.group(1), m.group(2) or ""))
 
     def mark(self):
         """Where the transcript stands, for a later wait_for(since=...)."""

@@ -6,40 +6,16 @@ Each target starts in the caller's X session with the environment Orca's session
 import json
 import os
 import re
+import select
 import shutil
 import subprocess
 import tempfile
+import time
 
-# The browsers' own first-run pages, updates and reports would take the focus from the page.
-kFirefoxPrefs = {
-    "browser.shell.checkDefaultBrowser": False,
-    "browser.startup.homepage_override.mstone": "ignore",
-    "browser.aboutwelcome.enabled": False,
-    "startup.homepage_welcome_url": "",
-    "startup.homepage_welcome_url.additional": "",
-    "datareporting.policy.dataSubmissionEnabled": False,
-    "datareporting.healthreport.uploadEnabled": False,
-    "toolkit.telemetry.reportingpolicy.firstRun": False,
-    "app.update.auto": False,
-    "browser.tabs.warnOnClose": False,
-    "browser.sessionstore.resume_from_crash": False,
-    # A new tab made ready in the background: its load, reported while the first box
-    # opens, takes Orca's attention from the box.
-    "browser.newtab.preload": False,
-    "browser.newtabpage.enabled": False,
-}
-
-kChromiumArgs = ["--force-renderer-accessibility", "--no-first-run", "--no-default-browser-check",
-                 "--disable-gpu", "--disable-background-networking", "--disable-component-update",
-                 "--disable-sync", "--password-store=basic"]
-
-# Each browser where the build found it, else where Debian puts it.
-kBrowsers = {
-    "chromium": os.environ.get("CALLFORMS_CHROMIUM", "/usr/bin/chromium"),
-    "firefox": os.environ.get("CALLFORMS_FIREFOX", "/usr/bin/firefox-esr"),
-    "webkit": os.environ.get("CALLFORMS_MINIBROWSER",
-                             "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"),
-}
+kRoot = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
+kNode = shutil.which("node") or "/usr/bin/node"
+# How long the server may take to say where it listens, as tools/browser/serve.mjs allows.
+kServeDeadline = 10.0
 
 
 class Started:
@@ -59,39 +35,43 @@ class Started:
                 self.process.wait()
 
 
+def first_line(stream, timeout, what):
+    """The stream's first line, or an error once timeout seconds have passed without one."""
+    deadline = time.monotonic() + timeout
+    text = b""
+    while b"\n" not in text:
+        left = deadline - time.monotonic()
+        if left <= 0 or not select.select([stream], [], [], left)[0]:
+            raise RuntimeError(f"waited {timeout:.0f} s for {what}")
+        chunk = os.read(stream.fileno(), 4096)
+        if not chunk:
+            raise RuntimeError(f"{what} never came: the stream ended")
+        text += chunk
+    return text.split(b"\n", 1)[0].decode().strip()
+
+
 class Server(Started):
     """tools/serve-web.mjs on a free port, for one bundle folder."""
 
     def __init__(self, folder, env):
-        root = os.path.join(os.path.dirname(__file__), "..", "..", "..")
-        serve = os.path.normpath(os.path.join(root, "tools", "serve-web.mjs"))
-        self.process = subprocess.Popen([shutil.which("node") or "/usr/bin/node", serve, folder],
-                                        env=env, stdout=subprocess.PIPE, text=True,
-                                        start_new_session=True)
+        self.process = subprocess.Popen([kNode, os.path.join(kRoot, "tools", "serve-web.mjs"), folder],
+                                        env=env, stdout=subprocess.PIPE, start_new_session=True)
         # It prints exactly one line, the URL, once it listens (or ends on an error).
-        self.url = self.process.stdout.readline().strip()
-        if not re.match(r"http://127\.0\.0\.1:\d+/", self.url):
+        try:
+            self.url = first_line(self.process.stdout, kServeDeadline,
+                                  f"the URL of the server for {folder}")
+            if not re.match(r"http://127\.0\.0\.1:\d+/", self.url):
+                raise RuntimeError(f"the server for {folder} gave no URL but {self.url!r}")
+        except Exception:
             self.close()
-            raise RuntimeError(f"the server for {folder} gave no URL")
+            raise
 
 
 def browser_argv(name, url, profile):
-    if name == "chromium":
-        args = [kBrowsers[name], *kChromiumArgs,
-                f"--user-data-dir={profile}"]
-        # Chromium's sandbox refuses to run as root; anywhere else it stays on.
-        if os.getuid() == 0:
-            args.append("--no-sandbox")
-        return args + [url]
-    if name == "firefox":
-        with open(os.path.join(profile, "user.js"), "w") as f:
-            for key, value in kFirefoxPrefs.items():
-                f.write(f"user_pref({json.dumps(key)}, {json.dumps(value)});\n")
-        return [kBrowsers[name], "--no-remote",
-                "--profile", profile, url]
-    if name == "webkit":
-        return [kBrowsers[name], url]
-    raise SystemExit(f"unknown browser {name}")
+    """The browser's command line from tools/browser (browsers.json), its profile made ready."""
+    out = subprocess.run([kNode, os.path.join(kRoot, "tools", "browser", "desktop.mjs"), name, url, profile],
+                         check=True, capture_output=True, text=True, timeout=kServeDeadline)
+    return json.loads(out.stdout)
 
 
 def open_page(name, folder, engine, env, work):

@@ -1,22 +1,22 @@
-// The README's "Reading the numbers" table, each cell as plain text, as the page's legend
-// must show it.
+// The README's "Reading the numbers" as the build makes the page's legend of it
+// (tools/page/text.mjs, through markdown-it), and its heading.
 import { readFileSync } from 'node:fs';
+
+import { kLegendHeading, legendHtml } from '../../../../tools/page/text.mjs';
 
 const readme = new URL('../../../../README.md', import.meta.url);
 
-export function readmeLegend() {
-  const text = readFileSync(readme, 'utf8');
-  const section = text.split(/^## /m).find((s) => s.startsWith('Reading the numbers\n'));
-  if (!section) throw new Error('README.md has no section "Reading the numbers"');
-  const cells = (line) => line.trim().replace(/^\||\|$/g, '').split('|')
-    .map((c) => c.replace(/`|\*\*/g, '').replace(/\s+/g, ' ').trim());
-  return section.split('\n').filter((l) => l.startsWith('|') && !/^\|[\s|:-]+\|$/.test(l.trim())).map(cells);
-}
+export const readmeLegend = () => ({ html: legendHtml(readFileSync(readme, 'utf8')), heading: kLegendHeading });
+
+// A legend row's box number, from the id the build gives it (legend-shows-<number>), as
+// the page's own scripts find it.
+const kRowId = 'legend-shows-';
 
 // The legend's rows as the page shows them: which are current (aria-current other than
 // "false"), how the first cell of a current row and of another row look, where each row
 // lies, and where the page is scrolled.
-function legendMarks() {
+function legendMarks(rowId) {
+  const shows = (r) => (r.id.startsWith(rowId) ? r.id.slice(rowId.length) : null);
   const rows = [...document.querySelectorAll('#legend tbody tr')];
   const isCurrent = (r) => r.hasAttribute('aria-current') && r.getAttribute('aria-current') !== 'false';
   const look = (r) => {
@@ -25,7 +25,7 @@ function legendMarks() {
   };
   const current = rows.filter(isCurrent);
   return {
-    current: current.map((r) => r.cells[0].textContent.trim()),
+    current: current.map(shows),
     currentLook: look(current[0]),
     otherLook: look(rows.find((r) => !isCurrent(r))),
     rows: rows.map((r) => {
@@ -36,11 +36,11 @@ function legendMarks() {
   };
 }
 
-export const legendState = (page) => page.evaluate(legendMarks);
+export const legendState = (page) => page.evaluate(legendMarks, kRowId);
 
 // What the legend's measuring shows: its control, whether it runs, its status and note,
 // the column's heading and each row's figure with the middle half of its rounds.
-function measuring() {
+function measuring(rowId) {
   const text = (id) => document.getElementById(id)?.textContent.replace(/\s+/g, ' ').trim() ?? null;
   const bar = document.getElementById('measure-progress');
   return {
@@ -55,10 +55,10 @@ function measuring() {
       const cells = r.querySelectorAll('td.measured');
       const value = cells[0]?.querySelector('data');
       const [low, high] = (cells[0]?.querySelector('.spread')?.textContent ?? '').split('–').map(Number);
-      return { row: r.cells[0].textContent.trim(), cells: cells.length,
+      return { row: r.id.startsWith(rowId) ? r.id.slice(rowId.length) : null, cells: cells.length,
                ratio: value ? Number(value.value) : null, shown: value?.textContent ?? null, low, high };
     }),
   };
 }
 
-export const measureState = (page) => page.evaluate(measuring);
+export const measureState = (page) => page.evaluate(measuring, kRowId);

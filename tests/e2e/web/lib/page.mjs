@@ -116,10 +116,11 @@ export async function dismiss(page, way) {
 // the recorder (recorder.mjs) in every engine; where the driver reports the page's events
 // itself, they come in too, with the browser's own messages. With scripts false (a case
 // that turns them off) the recorder cannot run, and only the driver's reports count.
+// fault spoils files on their way (faults.mjs), through the same proxy.
 export async function openPage(browser, url, { expectStart = true, setup = null, allowed = [], waitUntil = 'load',
-                                               scripts = true } = {}) {
+                                               scripts = true, fault = null } = {}) {
   const target = new URL(url);
-  const proxy = target.protocol === 'http:' ? await recordingProxy(target.origin) : null;
+  const proxy = target.protocol === 'http:' ? await recordingProxy(target.origin, fault) : null;
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   if (setup) await setup(page);
@@ -145,7 +146,7 @@ export async function openPage(browser, url, { expectStart = true, setup = null,
   const response = served ? { status: () => served.status, headers: () => served.headers } : null;
   if (expectStart) await until(page, 'the page to start', (s) => s.program !== 'starting' && s.program !== null, kStartDeadline);
   return {
-    page, context, response,
+    page, context, response, proxy,
     // The path of every request the page made through the recorder's proxy, in order.
     requests: () => {
       if (!proxy) throw new Error('a page opened from a file has no proxy that sees its requests');

@@ -11,7 +11,8 @@
 import { randomUUID } from 'node:crypto';
 import { createServer, request } from 'node:http';
 import { pipeline } from 'node:stream';
-import { brotliDecompressSync, gunzipSync } from 'node:zlib';
+
+import { decode, faults } from './faults.mjs';
 
 const kRecorderPath = '/__suite_recorder.js';
 
@@ -49,13 +50,14 @@ function record(key) {
   }).observe(document, { subtree: true, childList: true, attributes: true, attributeFilter: ['open'] });
 }
 
-const decoders = { br: brotliDecompressSync, gzip: gunzipSync };
-
-// Passes every request through to upstream (an origin), but for the recorder, which it
-// serves itself, and puts the recorder's script first in each HTML answer. document()
-// gives the status and headers of the last document as upstream sent them, requests()
-// the path of every request so far, in order, whoever made it (a Worker too).
-export function recordingProxy(upstream) {
+// Passes every request through to upstream (an origin), with the browser's own headers,
+// but for the recorder, which it serves itself, and puts the recorder's script first in
+// each HTML answer. document() gives the status and headers of the last document as
+// upstream sent them, requests() the path of every request so far, in order, whoever made
+// it (a Worker too). With fault ({ pattern, fault }, faults.mjs) it spoils the files
+// whose path matches; its spoilt(), encoding() and release() come with the proxy.
+export function recordingProxy(upstream, fault) {
+  const spoiler = faults(fault ?? {});
   const script = `(${record})(${JSON.stringify(`suite-records:${randomUUID()}`)});\n`;
   let last = null;
   const paths = [];
@@ -66,9 +68,18 @@ export function recordingProxy(upstream) {
       res.end(script);
       return;
     }
+    const spoil = spoiler.spoils(req, res);
+    if (res.headersSent) return;
     const headers = { ...req.headers, host: new URL(upstream).host };
     delete headers.connection;
     const forward = request(new URL(req.url, upstream), { method: req.method, headers }, (up) => {
+      if (spoil) {
+        const chunks = [];
+        up.on('data', (c) => chunks.push(c));
+        up.on('error', () => res.destroy());
+        up.on('end', () => spoiler.send(up, Buffer.concat(chunks), res));
+        return;
+      }
       if (!(up.headers['content-type'] ?? '').startsWith('text/html')) {
         res.writeHead(up.statusCode, up.headers);
         // An answer cut off upstream is cut off here too, not left waiting.
@@ -80,9 +91,7 @@ export function recordingProxy(upstream) {
       up.on('error', () => res.destroy());
       up.on('end', () => {
         last = { status: up.statusCode, headers: { ...up.headers } };
-        const encoding = up.headers['content-encoding'];
-        const bytes = Buffer.concat(chunks);
-        const html = (encoding ? decoders[encoding](bytes) : bytes).toString();
+        const html = decode(Buffer.concat(chunks), up.headers['content-encoding']).toString();
         // A document without a head gets no recorder, and so fails its case's check.
         const page = Buffer.from(html.replace(/<head>/i, `$&<script src="${kRecorderPath}"></script>`));
         const out = { ...up.headers, 'content-length': page.length };
@@ -99,7 +108,10 @@ export function recordingProxy(upstream) {
       url: (path) => new URL(path, `http://127.0.0.1:${server.address().port}/`).href,
       document: () => last,
       requests: () => [...paths],
-      close: () => new Promise((done) => { server.close(done); server.closeAllConnections(); }),
+      spoilt: spoiler.spoilt,
+      encoding: spoiler.encoding,
+      release: spoiler.release,
+      close: () => new Promise((done) => { server.close(done); server.closeAllConnections(); spoiler.release(); }),
     }));
   });
 }
