@@ -48,9 +48,13 @@ list(JOIN _remove "\n" _remove)
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/never_waits.txt CONTENT "${_remove}\n" @ONLY)
 set(CALLFORMS_WEB_LINK_DEPENDS_asyncify ${CALLFORMS_WEB_LINK_DEPENDS_jspi}
     ${PROJECT_BINARY_DIR}/never_waits.txt)
-set(CALLFORMS_WEB_LINK_OPTIONS_jspi)
+# page.js calls main through the engine's promising wrapper, which takes the wasm's own
+# export: the exports keep their names, so that it finds main in the instance it made.
+set(CALLFORMS_WEB_LINK_OPTIONS_jspi -sDECLARE_ASM_MODULE_EXPORTS=0)
 set(CALLFORMS_WEB_LINK_OPTIONS_asyncify
     -sASYNCIFY
+    # page.js starts main through ccall, whose promise says when it has returned.
+    "-sEXPORTED_RUNTIME_METHODS=['ccall']"
     "-sASYNCIFY_IMPORTS=['callforms_page_next_event','callforms_page_show_box']"
     -sASYNCIFY_STACK_SIZE=16384
     # Library code never waits for the page, nor does reading the description and

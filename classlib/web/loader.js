@@ -25,6 +25,7 @@
   if (location.protocol !== 'file:' && typeof WebAssembly === 'object') {
     var fetched = fetch(base + '.wasm', { credentials: 'same-origin' });
     var load = {
+      file: base.replace(/^.*\//, '') + '.wasm',
       response: fetched.then(function (r) { return r.clone(); }),
       module: fetched.then(function (r) {
         if (!r.ok) return null;

@@ -7,12 +7,13 @@ mergeInto(LibraryManager.library, {
   $CallformsPage: {
     elements: null,  // made in start(): the library keeps only plain data
     icon: false,
+    exports: null,  // the instance's, once made
     // The instance of the wasm that the loader fetched and compiled (CallformsWasm), once
     // every byte of it has come; the bytes are counted on the loader's copy of the
     // response. The length is known only when the server sends it unencoded.
     loadWasm: function (imports) {
-      var file = wasmBinaryFile.replace(/^.*\//, '');
       var load = window.CallformsWasm;
+      var file = load.file;
       var lostLines = ['The program file ' + file + ' stopped arriving: the connection to the server was lost.',
                        'Reload the page to try again.'];
       return load.response.then(function (response) {
@@ -42,7 +43,11 @@ mergeInto(LibraryManager.library, {
         return lost.then(function (cutOff) {
           if (cutOff) throw { lines: lostLines };
           return load.module;
-        }).then(function (module) { return new WebAssembly.Instance(module, imports); });
+        }).then(function (module) {
+          var instance = new WebAssembly.Instance(module, imports);
+          CallformsPage.exports = instance.exports;
+          return instance;
+        });
       }).catch(function (e) {
         if (e && e.lines) throw e;
         if (e instanceof WebAssembly.CompileError || e instanceof WebAssembly.LinkError) {
@@ -87,9 +92,9 @@ mergeInto(LibraryManager.library, {
         PageDom.notice(null);
         var done = function () { PageDom.ended(); };
 #if ASYNCIFY
-        var main = function () { ccall('main', 'number', [], [], { async: true }).then(done, done); };
+        var main = function () { Module['ccall']('main', 'number', [], [], { async: true }).then(done, done); };
 #else
-        var main = function () { WebAssembly.promising(Module['asm']['main'])().then(done, done); };
+        var main = function () { WebAssembly.promising(page.exports['main'])().then(done, done); };
 #endif
         if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', main, { once: true });
         else main();
