@@ -14,23 +14,24 @@ mergeInto(LibraryManager.library, {
     loadWasm: function (imports) {
       var load = window.CallformsWasm;
       var file = load.file;
-      var lostLines = ['The program file ' + file + ' stopped arriving: the connection to the server was lost.',
-                       'Reload the page to try again.'];
+      var lost = { reason: 'lost', file: file,
+                   lines: ['The program file ' + file + ' stopped arriving: the connection to the server was lost.',
+                           'Reload the page to try again.'] };
       return load.response.then(function (response) {
         if (!response.ok) {
-          throw { lines: ['The program file ' + file + ' could not be loaded: the server answered ' +
-                          response.status + ' ' + response.statusText + '.',
-                          'Put every file of the web zip in the folder the server serves, then reload the page.'] };
+          throw { reason: 'answer', file: file, status: response.status,
+                  lines: ['The program file ' + file + ' could not be loaded: the server answered ' +
+                          response.status + ' ' + response.statusText + '.'] };
         }
         var encoded = response.headers.get('Content-Encoding');
         var total = encoded ? 0 : Number(response.headers.get('Content-Length')) || 0;
         // Resolves true if the connection was lost before the end: a file cut off at a
         // section's end may even compile.
-        var lost = Promise.resolve(false);
+        var cut = Promise.resolve(false);
         if (response.body) {
           var reader = response.body.getReader();
           var bytes = 0;
-          lost = (function next() {
+          cut = (function next() {
             return reader.read().then(function (chunk) {
               if (chunk.done) return false;
               bytes += chunk.value.byteLength;
@@ -40,8 +41,8 @@ mergeInto(LibraryManager.library, {
           })();
         }
         // The count ends first, so that a cut-off file is said to be lost, not damaged.
-        return lost.then(function (cutOff) {
-          if (cutOff) throw { lines: lostLines };
+        return cut.then(function (cutOff) {
+          if (cutOff) throw lost;
           return load.module;
         }).then(function (module) {
           var instance = new WebAssembly.Instance(module, imports);
@@ -51,10 +52,10 @@ mergeInto(LibraryManager.library, {
       }).catch(function (e) {
         if (e && e.lines) throw e;
         if (e instanceof WebAssembly.CompileError || e instanceof WebAssembly.LinkError) {
-          throw { lines: ['The program file ' + file + ' is damaged and cannot run (' + e.message + ').',
-                          'Put a fresh copy of the web zip\'s files in the folder the server serves, then reload the page.'] };
+          throw { reason: 'damaged', file: file, message: e.message,
+                  lines: ['The program file ' + file + ' is damaged and cannot run (' + e.message + ').'] };
         }
-        throw { lines: lostLines };
+        throw lost;
       });
     },
     // The program runs from here rather than from the loader, so that the page knows
@@ -67,11 +68,11 @@ mergeInto(LibraryManager.library, {
       document.documentElement.dataset.loader = 'running';
       Module['instantiateWasm'] = function (imports, receive) {
         if (location.protocol === 'file:') {
-          PageDom.failLoad(['This page was opened from a file, and a browser does not load a program from a file.',
-                            'Serve the folder with a web server and open the page through it, as the web zip\'s ' +
-                            'README.txt says; in the source tree, make run-web does so.']);
+          PageDom.failLoad({ reason: 'file', lines: ['This page was opened from a file, and a browser does not ' +
+                                                     'load a program from a file.'] });
         } else if (typeof WebAssembly !== 'object') {
-          PageDom.failLoad(['This browser cannot run WebAssembly, which the program is made of.']);
+          PageDom.failLoad({ reason: 'no-wasm',
+                             lines: ['This browser cannot run WebAssembly, which the program is made of.'] });
         } else {
 #if !ASYNCIFY
           // Without ASYNCIFY the program suspends on its waiting imports' promises (JSPI):
@@ -84,7 +85,7 @@ mergeInto(LibraryManager.library, {
           }
 #endif
           page.loadWasm(imports).then(function (instance) { receive(instance); },
-                                      function (e) { PageDom.failLoad(e.lines); });
+                                      function (e) { PageDom.failLoad(e); });
         }
         return {};
       };
@@ -94,7 +95,10 @@ mergeInto(LibraryManager.library, {
 #if ASYNCIFY
         var main = function () { Module['ccall']('main', 'number', [], [], { async: true }).then(done, done); };
 #else
-        var main = function () { WebAssembly.promising(page.exports['main'])().then(done, done); };
+        // A main that takes arguments is the wasm's __main_argc_argv (emscripten 3.1.6 still
+        // exported it as main); the page gives it none.
+        var entry = page.exports['__main_argc_argv'] || page.exports['main'];
+        var main = function () { WebAssembly.promising(entry)().then(done, done); };
 #endif
         if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', main, { once: true });
         else main();
