@@ -53,7 +53,7 @@ const bundles = Object.fromEntries(values.bundle.map((b) => {
   return [b.slice(0, at), b.slice(at + 1)];
 }));
 // The headers the page is served with, from the file that the server sends them from.
-const policy = JSON.parse(readFileSync(new URL('../../../cmake/web_policy.json', import.meta.url), 'utf8')).headers;
+const policy = JSON.parse(readFileSync(new URL('../../../forms/web_policy.json', import.meta.url), 'utf8')).headers;
 const browserName = values.browser;
 const chromium = browserName === 'chromium';
 const button = (name) => `section.form [data-name="${name}"]`;
