@@ -55,7 +55,7 @@ set(CALLFORMS_WEB_LINK_OPTIONS_asyncify
     -sASYNCIFY
     # page.js starts main through ccall, whose promise says when it has returned.
     "-sEXPORTED_RUNTIME_METHODS=['ccall']"
-    "-sASYNCIFY_IMPORTS=['callforms_page_next_event','callforms_page_show_box']"
+    "-sASYNCIFY_IMPORTS=['classlib_page_next_event','classlib_page_show_box']"
     -sASYNCIFY_STACK_SIZE=16384
     # Library code never waits for the page, nor does reading the description and
     # laying out the form (all of it done before the loop first waits, and left by a

@@ -32,7 +32,7 @@
     // Should the glue never come, its failures are not the console's.
     load.response.catch(function () {});
     load.module.catch(function () {});
-    window.CallformsWasm = load;
+    window.ClasslibWasm = load;
   }
   var script = document.createElement('script');
   script.async = true;

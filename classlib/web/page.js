@@ -3,16 +3,16 @@
 // (page_dom.js, PageDom), which builds the DOM and takes the input. The two waiting calls
 // suspend the program on that script's promises.
 mergeInto(LibraryManager.library, {
-  $CallformsPage__postset: 'CallformsPage.start();',
-  $CallformsPage: {
+  $ClasslibPage__postset: 'ClasslibPage.start();',
+  $ClasslibPage: {
     elements: null,  // made in start(): the library keeps only plain data
     icon: false,
     exports: null,  // the instance's, once made
-    // The instance of the wasm that the loader fetched and compiled (CallformsWasm), once
+    // The instance of the wasm that the loader fetched and compiled (ClasslibWasm), once
     // every byte of it has come; the bytes are counted on the loader's copy of the
     // response. The length is known only when the server sends it unencoded.
     loadWasm: function (imports) {
-      var load = window.CallformsWasm;
+      var load = window.ClasslibWasm;
       var file = load.file;
       var lost = { reason: 'lost', file: file,
                    lines: ['The program file ' + file + ' stopped arriving: the connection to the server was lost.',
@@ -46,7 +46,7 @@ mergeInto(LibraryManager.library, {
           return load.module;
         }).then(function (module) {
           var instance = new WebAssembly.Instance(module, imports);
-          CallformsPage.exports = instance.exports;
+          ClasslibPage.exports = instance.exports;
           return instance;
         });
       }).catch(function (e) {
@@ -63,7 +63,7 @@ mergeInto(LibraryManager.library, {
     // so that the wasm compiles while the page is still parsed and laid out; the program
     // itself waits for the whole document.
     start: function () {
-      var page = CallformsPage;
+      var page = ClasslibPage;
       page.elements = new Map();
       document.documentElement.dataset.loader = 'running';
       Module['instantiateWasm'] = function (imports, receive) {
@@ -77,7 +77,7 @@ mergeInto(LibraryManager.library, {
 #if !ASYNCIFY
           // Without ASYNCIFY the program suspends on its waiting imports' promises (JSPI):
           // they are wrapped before the instance is made, and main() when it is called.
-          var waiting = [_callforms_page_next_event, _callforms_page_show_box];
+          var waiting = [_classlib_page_next_event, _classlib_page_show_box];
           for (var m in imports) {
             for (var name in imports[m]) {
               if (waiting.indexOf(imports[m][name]) >= 0) imports[m][name] = new WebAssembly.Suspending(imports[m][name]);
@@ -115,75 +115,75 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  callforms_page_line_height: function (font) {
+  classlib_page_line_height: function (font) {
     return PageDom.lineHeight(UTF8ToString(font));
   },
 
-  callforms_page_pixels_per_inch: function () {
+  classlib_page_pixels_per_inch: function () {
     return PageDom.pixelsPerInch();
   },
 
-  callforms_page_number: function (text, length) {
+  classlib_page_number: function (text, length) {
     return Number(UTF8ToString(text, length));
   },
 
-  callforms_page_create_form__deps: ['$CallformsPage'],
-  callforms_page_create_form: function (id, name, caption, width, height, color) {
+  classlib_page_create_form__deps: ['$ClasslibPage'],
+  classlib_page_create_form: function (id, name, caption, width, height, color) {
     var form = PageDom.createForm(id, UTF8ToString(name), UTF8ToString(caption), width, height,
-                                  UTF8ToString(color), CallformsPage.icon);
-    CallformsPage.elements.set(id, form);
+                                  UTF8ToString(color), ClasslibPage.icon);
+    ClasslibPage.elements.set(id, form);
   },
 
-  callforms_page_set_font__deps: ['$CallformsPage'],
-  callforms_page_set_font: function (id, font, decoration, color) {
-    PageDom.setFont(CallformsPage.elements.get(id), UTF8ToString(font), UTF8ToString(decoration),
+  classlib_page_set_font__deps: ['$ClasslibPage'],
+  classlib_page_set_font: function (id, font, decoration, color) {
+    PageDom.setFont(ClasslibPage.elements.get(id), UTF8ToString(font), UTF8ToString(decoration),
                     UTF8ToString(color));
   },
 
-  callforms_page_show__deps: ['$CallformsPage'],
-  callforms_page_show: function (id) {
-    PageDom.show(CallformsPage.elements.get(id));
+  classlib_page_show__deps: ['$ClasslibPage'],
+  classlib_page_show: function (id) {
+    PageDom.show(ClasslibPage.elements.get(id));
   },
 
-  callforms_page_hide__deps: ['$CallformsPage'],
-  callforms_page_hide: function (id) {
-    PageDom.hide(CallformsPage.elements.get(id));
+  classlib_page_hide__deps: ['$ClasslibPage'],
+  classlib_page_hide: function (id) {
+    PageDom.hide(ClasslibPage.elements.get(id));
   },
 
-  callforms_page_add_button__deps: ['$CallformsPage'],
-  callforms_page_add_button: function (form, id, name, caption, left, top, width, height) {
-    var elements = CallformsPage.elements;
+  classlib_page_add_button__deps: ['$ClasslibPage'],
+  classlib_page_add_button: function (form, id, name, caption, left, top, width, height) {
+    var elements = ClasslibPage.elements;
     elements.set(id, PageDom.addButton(elements.get(form), id, UTF8ToString(name), UTF8ToString(caption),
                                        left, top, width, height));
   },
 
-  callforms_page_place__deps: ['$CallformsPage'],
-  callforms_page_place: function (id, left, top, width, height) {
-    PageDom.place(CallformsPage.elements.get(id), left, top, width, height);
+  classlib_page_place__deps: ['$ClasslibPage'],
+  classlib_page_place: function (id, left, top, width, height) {
+    PageDom.place(ClasslibPage.elements.get(id), left, top, width, height);
   },
 
-  callforms_page_remove__deps: ['$CallformsPage'],
-  callforms_page_remove: function (id) {
-    var e = CallformsPage.elements.get(id);
+  classlib_page_remove__deps: ['$ClasslibPage'],
+  classlib_page_remove: function (id) {
+    var e = ClasslibPage.elements.get(id);
     if (!e) return;
     e.remove();
-    CallformsPage.elements.delete(id);
+    ClasslibPage.elements.delete(id);
   },
 
-  callforms_page_use_icon__deps: ['$CallformsPage'],
-  callforms_page_use_icon: function () {
-    CallformsPage.icon = true;
+  classlib_page_use_icon__deps: ['$ClasslibPage'],
+  classlib_page_use_icon: function () {
+    ClasslibPage.icon = true;
   },
 
-  callforms_page_next_event__deps: ['$CallformsPage'],
-  callforms_page_next_event: function () {
-    return CallformsPage.wait(PageDom.nextEvent);
+  classlib_page_next_event__deps: ['$ClasslibPage'],
+  classlib_page_next_event: function () {
+    return ClasslibPage.wait(PageDom.nextEvent);
   },
 
-  callforms_page_show_box__deps: ['$CallformsPage'],
-  callforms_page_show_box: function (error, caption, text) {
+  classlib_page_show_box__deps: ['$ClasslibPage'],
+  classlib_page_show_box: function (error, caption, text) {
     caption = UTF8ToString(caption);
     text = UTF8ToString(text);
-    return CallformsPage.wait(function () { return PageDom.showBox(error, caption, text); });
+    return ClasslibPage.wait(function () { return PageDom.showBox(error, caption, text); });
   },
 });
