@@ -4,6 +4,10 @@
 # classlib/platform.h (the seam) sees classlib/core only, and only ui's sources (not its
 # headers) see it, so that nothing above ui reaches TPlatform. A backend sees classlib/core,
 # the seam, its own folder and its toolkit; nothing else sees a toolkit's headers.
+#
+# The scripts follow the same rule: a script of a layer imports (import ... from, import(),
+# require()) only what that layer may include, and a backend's scripts name nothing of a
+# program: no legend, zip or make target.
 
 set(layers core seam ui win32 gtk web callees forms app)
 set(core_dir "classlib/core/")
@@ -78,6 +82,59 @@ foreach(file IN LISTS files)
       endforeach()
     endif()
   endforeach()
+endforeach()
+
+# The scripts. A plain script (classlib/web's) has no imports, and so only its words.
+file(GLOB_RECURSE scripts RELATIVE ${SOURCE_DIR}
+     ${SOURCE_DIR}/classlib/*.js ${SOURCE_DIR}/classlib/*.mjs
+     ${SOURCE_DIR}/callees/*.js ${SOURCE_DIR}/callees/*.mjs
+     ${SOURCE_DIR}/forms/*.js ${SOURCE_DIR}/forms/*.mjs
+     ${SOURCE_DIR}/app/*.js ${SOURCE_DIR}/app/*.mjs)
+set(import_forms "(^|[^A-Za-z0-9_$.])(import[ \t\n]*(\\(|[^;'\"]*from[ \t]*|)|require[ \t]*\\()['\"]([^'\"]+)['\"]")
+set(program_words "legend|[^a-z]zip[^a-z]|make [a-z-]+")
+foreach(file IN LISTS scripts)
+  set(layer "")
+  foreach(l IN LISTS layers)
+    string(FIND "${file}" "${${l}_dir}" at)
+    if(at EQUAL 0)
+      set(layer ${l})
+      break()
+    endif()
+  endforeach()
+  if(layer STREQUAL "")
+    list(APPEND failures "${file}: in no layer")
+    continue()
+  endif()
+  file(READ ${SOURCE_DIR}/${file} text)
+  string(REGEX MATCHALL "${import_forms}" imports "${text}")
+  cmake_path(GET file PARENT_PATH dir)
+  foreach(import IN LISTS imports)
+    string(REGEX MATCH "['\"]([^'\"]+)['\"]$" quoted "${import}")
+    set(target ${CMAKE_MATCH_1})
+    if(NOT target MATCHES "^\\.")
+      continue()  # node's own modules and packages: no layer of ours
+    endif()
+    cmake_path(APPEND dir ${target} OUTPUT_VARIABLE resolved)
+    cmake_path(NORMAL_PATH resolved)
+    set(allowed FALSE)
+    foreach(prefix IN LISTS ${layer}_may)
+      string(FIND "${resolved}" "${prefix}" at)
+      if(at EQUAL 0)
+        set(allowed TRUE)
+      endif()
+    endforeach()
+    if(NOT allowed)
+      list(APPEND failures "${file}: ${layer} must not import \"${target}\"")
+    endif()
+  endforeach()
+  if(layer MATCHES "^(win32|gtk|web)$")
+    string(TOLOWER "${text}" lower)
+    string(REGEX MATCH "${program_words}" word "${lower}")
+    if(NOT word STREQUAL "")
+      string(STRIP "${word}" word)
+      list(APPEND failures "${file}: the ${layer} backend names a program's own \"${word}\"")
+    endif()
+  endif()
 endforeach()
 
 if(failures)

@@ -12,7 +12,7 @@ foreach(file IN LISTS CALLFORMS_WEB_BUNDLE_FILES CALLFORMS_WEB_ON_DEMAND_FILES)
 endforeach()
 # Its README says how to serve the page, quoting the policy's headers.
 set(_web_readme ${PROJECT_BINARY_DIR}/packaging/web-readme/README.txt)
-set(_web_policy ${PROJECT_SOURCE_DIR}/cmake/web_policy.json)
+set(_web_policy ${PROJECT_SOURCE_DIR}/forms/web_policy.json)
 add_custom_command(
   OUTPUT ${_web_readme}
   COMMAND ${CMAKE_COMMAND} -DPOLICY=${_web_policy}

@@ -1,4 +1,4 @@
-# The page's bundle as web_bundle.json has it, for the build and the package checks: the
+# The page's bundle as forms/web_bundle.json has it, for the build and the package checks: the
 # program's name, which its files take in place of @PROGRAM@ (CALLFORMS_WEB_PROGRAM), the
 # files of the folder that a page may fetch as it loads (CALLFORMS_WEB_BUNDLE_FILES), those
 # it fetches only when the visitor asks (CALLFORMS_WEB_ON_DEMAND_FILES: the legend's
@@ -9,7 +9,7 @@
 # the most they may add up to, each gzipped as a server sends it
 # (CALLFORMS_WEB_PAGE_LIMIT_<engine>, in bytes). The scripts read the same file
 # (tools/web_bundle.mjs), so all of it lives there alone.
-set(_bundle_json ${CMAKE_CURRENT_LIST_DIR}/web_bundle.json)
+set(_bundle_json ${PROJECT_SOURCE_DIR}/forms/web_bundle.json)
 file(READ ${_bundle_json} _bundle)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_bundle_json})
 

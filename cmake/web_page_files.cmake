@@ -18,8 +18,10 @@ add_custom_command(
   DEPENDS ${PROJECT_SOURCE_DIR}/forms/index.html ${PROJECT_SOURCE_DIR}/README.md ${_make_depends}
   COMMENT "Writing the page with the README's legend"
   VERBATIM)
-# The loader's file also holds the legend's script, which the page needs from the start.
-set(_loader ${CALLFORMS_WEB_DIR}/loader.js ${PROJECT_SOURCE_DIR}/forms/legend.js)
+# The loader's file also holds the program's scripts that the page needs from the start:
+# the legend's, and the words on serving the files that a failed load adds.
+set(_loader ${CALLFORMS_WEB_DIR}/loader.js ${PROJECT_SOURCE_DIR}/forms/legend.js
+    ${PROJECT_SOURCE_DIR}/forms/serving.js)
 add_custom_command(
   OUTPUT ${_page}/${_name}.js
   COMMAND ${_make} js ${_page}/${_name}.js ${_loader}

@@ -6,6 +6,17 @@
   'use strict';
   var base = document.currentScript.src.replace(/\.js([?#].*)?$/, '');
 
+  // The legend's contents are held out of the first frames (data-legend="held"), so that
+  // laying them out does not delay the window: they follow in the frame after the
+  // window's first one ("pagewindow"), or once the load has failed, and never later than
+  // half a second in, so that on a slow network they show while the wasm is still coming.
+  var root = document.documentElement;
+  var release = function () { delete root.dataset.legend; };
+  root.dataset.legend = 'held';
+  setTimeout(release, 500);
+  document.addEventListener('pagewindow', release, { once: true });
+  document.addEventListener('pageloadfailed', release, { once: true });
+
   // The row of the box on screen is the current one (the build names each row by its
   // number). An error box, and no box, has none. Only an attribute changes, which the
   // page's style marks without moving anything; it is set as the box opens, so it is

@@ -201,7 +201,7 @@ function sizesDocument(tree, figures) {
     }
     lines.push('', 'Each file gzipped alone at level 9 by node\'s zlib, as a server sends it; a page is',
                'its engine\'s build and the files both share. `web_bundle_size_<engine>` holds the',
-               'page\'s `gzip -9` (the gzip program) to its limit (`cmake/web_bundle.json`).', '');
+               'page\'s `gzip -9` (the gzip program) to its limit (`forms/web_bundle.json`).', '');
   }
   return lines.join('\n');
 }

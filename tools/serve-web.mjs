@@ -1,6 +1,6 @@
 #!/usr/bin/env node
 // Serves one web bundle folder on 127.0.0.1 under the page's content security policy,
-// with the headers that cmake/web_policy.json lists (which the web zip's README quotes).
+// with the headers that forms/web_policy.json lists (which the web zip's README quotes).
 // Usage: node tools/serve-web.mjs <folder> [--port N] [--open]
 // Prints exactly one line, the URL, once it listens. Node's own modules only.
 //
@@ -19,7 +19,7 @@ import zlib from 'node:zlib';
 
 // The headers every answer carries, Node's own error answers included. The policy's
 // default-src covers no navigation, framing or base URL, hence the three after it.
-const POLICY_HEADERS = JSON.parse(readFileSync(new URL('../cmake/web_policy.json', import.meta.url), 'utf8')).headers;
+const POLICY_HEADERS = JSON.parse(readFileSync(new URL('../forms/web_policy.json', import.meta.url), 'utf8')).headers;
 
 const MIME = {
   '.html': 'text/html; charset=utf-8',

@@ -2,8 +2,10 @@
 // server lacks, or one that does not compile, ends the run with a message that names it;
 // any other abort ends it too. The page says so.
 Module['instantiateWasm'] = function (imports, receive) {
-  var file = wasmBinaryFile.replace(/^.*\//, '');
-  fetch(wasmBinaryFile, { credentials: 'same-origin' }).then(function (response) {
+  // The wasm is named after this Worker's script, beside it.
+  var url = self.location.href.replace(/\.js([?#].*)?$/, '.wasm');
+  var file = url.replace(/[?#].*$/, '').replace(/^.*\//, '');
+  fetch(url, { credentials: 'same-origin' }).then(function (response) {
     if (!response.ok) throw new Error('the server answered ' + response.status + ' for ' + file);
     return response.arrayBuffer();
   }).then(function (bytes) {

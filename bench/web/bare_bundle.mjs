@@ -28,7 +28,8 @@ export function makeBareBundle(program, data, output) {
   let page = readFileSync(path.join(program, 'index.html'), 'utf8');
   if ((page.match(new RegExp(loader, 'g')) ?? []).length !== 1) throw new Error(`${program}/index.html has no single loader script`);
   page = page.replace(loader, ['page_dom.js', 'bare_data.js', 'bare.js'].map((f) => `<script src="${f}" defer></script>`).join('\n'));
-  // The loader holds the legend until the window is up, and page_dom.js releases it.
+  // The program's page holds the legend until the window is up (forms/legend.js), and so
+  // does bare.js.
   if (!/<html [^>]*>/.test(page)) throw new Error(`${program}/index.html has no html element`);
   page = page.replace(/<html /, '<html data-legend="held" ');
   if (programFile.test(page)) throw new Error(`${program}/index.html loads more of the program than the bare page swaps`);

@@ -8,7 +8,7 @@ namespace classlib::web {
 
 namespace {
 int MeasureLine(const TFontParams& font, int emPixels) {
-  return callforms_page_line_height(CssFont(font, emPixels).c_str());
+  return classlib_page_line_height(CssFont(font, emPixels).c_str());
 }
 }  // namespace
 

@@ -55,5 +55,5 @@ extern "C" double __wrap_strtod(const char* text, char** end) {
     if (IsDigit(*exponent)) p = SkipDigits(exponent);
   }
   if (end != nullptr) *end = const_cast<char*>(p);
-  return callforms_page_number(start, static_cast<int>(p - start));
+  return classlib_page_number(start, static_cast<int>(p - start));
 }

@@ -15,16 +15,13 @@
   var base = document.currentScript.src.replace(/\.js([?#].*)?$/, '') + '-' + engine;
   var root = document.documentElement;
   root.dataset.engine = engine;
-  // The legend waits for the window (page_dom.js releases it), though never for long: on
-  // a slow network it shows while the wasm is still coming.
-  root.dataset.legend = 'held';
-  setTimeout(function () { delete root.dataset.legend; }, 500);
   // The wasm is fetched and compiled from here, as the page is parsed, so that it compiles
   // while the page lays out its first frame and the glue is still on its way. The glue
   // counts the bytes on a copy of the response, makes the instance, and says what failed.
   if (location.protocol !== 'file:' && typeof WebAssembly === 'object') {
     var fetched = fetch(base + '.wasm', { credentials: 'same-origin' });
     var load = {
+      file: base.replace(/^.*\//, '') + '.wasm',
       response: fetched.then(function (r) { return r.clone(); }),
       module: fetched.then(function (r) {
         if (!r.ok) return null;
@@ -35,7 +32,7 @@
     // Should the glue never come, its failures are not the console's.
     load.response.catch(function () {});
     load.module.catch(function () {});
-    window.CallformsWasm = load;
+    window.ClasslibWasm = load;
   }
   var script = document.createElement('script');
   script.async = true;

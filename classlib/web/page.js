@@ -3,33 +3,35 @@
 // (page_dom.js, PageDom), which builds the DOM and takes the input. The two waiting calls
 // suspend the program on that script's promises.
 mergeInto(LibraryManager.library, {
-  $CallformsPage__postset: 'CallformsPage.start();',
-  $CallformsPage: {
+  $ClasslibPage__postset: 'ClasslibPage.start();',
+  $ClasslibPage: {
     elements: null,  // made in start(): the library keeps only plain data
     icon: false,
-    // The instance of the wasm that the loader fetched and compiled (CallformsWasm), once
+    exports: null,  // the instance's, once made
+    // The instance of the wasm that the loader fetched and compiled (ClasslibWasm), once
     // every byte of it has come; the bytes are counted on the loader's copy of the
     // response. The length is known only when the server sends it unencoded.
     loadWasm: function (imports) {
-      var file = wasmBinaryFile.replace(/^.*\//, '');
-      var load = window.CallformsWasm;
-      var lostLines = ['The program file ' + file + ' stopped arriving: the connection to the server was lost.',
-                       'Reload the page to try again.'];
+      var load = window.ClasslibWasm;
+      var file = load.file;
+      var lost = { reason: 'lost', file: file,
+                   lines: ['The program file ' + file + ' stopped arriving: the connection to the server was lost.',
+                           'Reload the page to try again.'] };
       return load.response.then(function (response) {
         if (!response.ok) {
-          throw { lines: ['The program file ' + file + ' could not be loaded: the server answered ' +
-                          response.status + ' ' + response.statusText + '.',
-                          'Put every file of the web zip in the folder the server serves, then reload the page.'] };
+          throw { reason: 'answer', file: file, status: response.status,
+                  lines: ['The program file ' + file + ' could not be loaded: the server answered ' +
+                          response.status + ' ' + response.statusText + '.'] };
         }
         var encoded = response.headers.get('Content-Encoding');
         var total = encoded ? 0 : Number(response.headers.get('Content-Length')) || 0;
         // Resolves true if the connection was lost before the end: a file cut off at a
         // section's end may even compile.
-        var lost = Promise.resolve(false);
+        var cut = Promise.resolve(false);
         if (response.body) {
           var reader = response.body.getReader();
           var bytes = 0;
-          lost = (function next() {
+          cut = (function next() {
             return reader.read().then(function (chunk) {
               if (chunk.done) return false;
               bytes += chunk.value.byteLength;
@@ -39,17 +41,21 @@ mergeInto(LibraryManager.library, {
           })();
         }
         // The count ends first, so that a cut-off file is said to be lost, not damaged.
-        return lost.then(function (cutOff) {
-          if (cutOff) throw { lines: lostLines };
+        return cut.then(function (cutOff) {
+          if (cutOff) throw lost;
           return load.module;
-        }).then(function (module) { return new WebAssembly.Instance(module, imports); });
+        }).then(function (module) {
+          var instance = new WebAssembly.Instance(module, imports);
+          ClasslibPage.exports = instance.exports;
+          return instance;
+        });
       }).catch(function (e) {
         if (e && e.lines) throw e;
         if (e instanceof WebAssembly.CompileError || e instanceof WebAssembly.LinkError) {
-          throw { lines: ['The program file ' + file + ' is damaged and cannot run (' + e.message + ').',
-                          'Put a fresh copy of the web zip\'s files in the folder the server serves, then reload the page.'] };
+          throw { reason: 'damaged', file: file, message: e.message,
+                  lines: ['The program file ' + file + ' is damaged and cannot run (' + e.message + ').'] };
         }
-        throw { lines: lostLines };
+        throw lost;
       });
     },
     // The program runs from here rather than from the loader, so that the page knows
@@ -57,21 +63,21 @@ mergeInto(LibraryManager.library, {
     // so that the wasm compiles while the page is still parsed and laid out; the program
     // itself waits for the whole document.
     start: function () {
-      var page = CallformsPage;
+      var page = ClasslibPage;
       page.elements = new Map();
       document.documentElement.dataset.loader = 'running';
       Module['instantiateWasm'] = function (imports, receive) {
         if (location.protocol === 'file:') {
-          PageDom.failLoad(['This page was opened from a file, and a browser does not load a program from a file.',
-                            'Serve the folder with a web server and open the page through it, as the web zip\'s ' +
-                            'README.txt says; in the source tree, make run-web does so.']);
+          PageDom.failLoad({ reason: 'file', lines: ['This page was opened from a file, and a browser does not ' +
+                                                     'load a program from a file.'] });
         } else if (typeof WebAssembly !== 'object') {
-          PageDom.failLoad(['This browser cannot run WebAssembly, which the program is made of.']);
+          PageDom.failLoad({ reason: 'no-wasm',
+                             lines: ['This browser cannot run WebAssembly, which the program is made of.'] });
         } else {
 #if !ASYNCIFY
           // Without ASYNCIFY the program suspends on its waiting imports' promises (JSPI):
           // they are wrapped before the instance is made, and main() when it is called.
-          var waiting = [_callforms_page_next_event, _callforms_page_show_box];
+          var waiting = [_classlib_page_next_event, _classlib_page_show_box];
           for (var m in imports) {
             for (var name in imports[m]) {
               if (waiting.indexOf(imports[m][name]) >= 0) imports[m][name] = new WebAssembly.Suspending(imports[m][name]);
@@ -79,7 +85,7 @@ mergeInto(LibraryManager.library, {
           }
 #endif
           page.loadWasm(imports).then(function (instance) { receive(instance); },
-                                      function (e) { PageDom.failLoad(e.lines); });
+                                      function (e) { PageDom.failLoad(e); });
         }
         return {};
       };
@@ -87,9 +93,12 @@ mergeInto(LibraryManager.library, {
         PageDom.notice(null);
         var done = function () { PageDom.ended(); };
 #if ASYNCIFY
-        var main = function () { ccall('main', 'number', [], [], { async: true }).then(done, done); };
+        var main = function () { Module['ccall']('main', 'number', [], [], { async: true }).then(done, done); };
 #else
-        var main = function () { WebAssembly.promising(Module['asm']['main'])().then(done, done); };
+        // A main that takes arguments is the wasm's __main_argc_argv (emscripten 3.1.6 still
+        // exported it as main); the page gives it none.
+        var entry = page.exports['__main_argc_argv'] || page.exports['main'];
+        var main = function () { WebAssembly.promising(entry)().then(done, done); };
 #endif
         if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', main, { once: true });
         else main();
@@ -106,75 +115,75 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  callforms_page_line_height: function (font) {
+  classlib_page_line_height: function (font) {
     return PageDom.lineHeight(UTF8ToString(font));
   },
 
-  callforms_page_pixels_per_inch: function () {
+  classlib_page_pixels_per_inch: function () {
     return PageDom.pixelsPerInch();
   },
 
-  callforms_page_number: function (text, length) {
+  classlib_page_number: function (text, length) {
     return Number(UTF8ToString(text, length));
   },
 
-  callforms_page_create_form__deps: ['$CallformsPage'],
-  callforms_page_create_form: function (id, name, caption, width, height, color) {
+  classlib_page_create_form__deps: ['$ClasslibPage'],
+  classlib_page_create_form: function (id, name, caption, width, height, color) {
     var form = PageDom.createForm(id, UTF8ToString(name), UTF8ToString(caption), width, height,
-                                  UTF8ToString(color), CallformsPage.icon);
-    CallformsPage.elements.set(id, form);
+                                  UTF8ToString(color), ClasslibPage.icon);
+    ClasslibPage.elements.set(id, form);
   },
 
-  callforms_page_set_font__deps: ['$CallformsPage'],
-  callforms_page_set_font: function (id, font, decoration, color) {
-    PageDom.setFont(CallformsPage.elements.get(id), UTF8ToString(font), UTF8ToString(decoration),
+  classlib_page_set_font__deps: ['$ClasslibPage'],
+  classlib_page_set_font: function (id, font, decoration, color) {
+    PageDom.setFont(ClasslibPage.elements.get(id), UTF8ToString(font), UTF8ToString(decoration),
                     UTF8ToString(color));
   },
 
-  callforms_page_show__deps: ['$CallformsPage'],
-  callforms_page_show: function (id) {
-    PageDom.show(CallformsPage.elements.get(id));
+  classlib_page_show__deps: ['$ClasslibPage'],
+  classlib_page_show: function (id) {
+    PageDom.show(ClasslibPage.elements.get(id));
   },
 
-  callforms_page_hide__deps: ['$CallformsPage'],
-  callforms_page_hide: function (id) {
-    PageDom.hide(CallformsPage.elements.get(id));
+  classlib_page_hide__deps: ['$ClasslibPage'],
+  classlib_page_hide: function (id) {
+    PageDom.hide(ClasslibPage.elements.get(id));
   },
 
-  callforms_page_add_button__deps: ['$CallformsPage'],
-  callforms_page_add_button: function (form, id, name, caption, left, top, width, height) {
-    var elements = CallformsPage.elements;
+  classlib_page_add_button__deps: ['$ClasslibPage'],
+  classlib_page_add_button: function (form, id, name, caption, left, top, width, height) {
+    var elements = ClasslibPage.elements;
     elements.set(id, PageDom.addButton(elements.get(form), id, UTF8ToString(name), UTF8ToString(caption),
                                        left, top, width, height));
   },
 
-  callforms_page_place__deps: ['$CallformsPage'],
-  callforms_page_place: function (id, left, top, width, height) {
-    PageDom.place(CallformsPage.elements.get(id), left, top, width, height);
+  classlib_page_place__deps: ['$ClasslibPage'],
+  classlib_page_place: function (id, left, top, width, height) {
+    PageDom.place(ClasslibPage.elements.get(id), left, top, width, height);
   },
 
-  callforms_page_remove__deps: ['$CallformsPage'],
-  callforms_page_remove: function (id) {
-    var e = CallformsPage.elements.get(id);
+  classlib_page_remove__deps: ['$ClasslibPage'],
+  classlib_page_remove: function (id) {
+    var e = ClasslibPage.elements.get(id);
     if (!e) return;
     e.remove();
-    CallformsPage.elements.delete(id);
+    ClasslibPage.elements.delete(id);
   },
 
-  callforms_page_use_icon__deps: ['$CallformsPage'],
-  callforms_page_use_icon: function () {
-    CallformsPage.icon = true;
+  classlib_page_use_icon__deps: ['$ClasslibPage'],
+  classlib_page_use_icon: function () {
+    ClasslibPage.icon = true;
   },
 
-  callforms_page_next_event__deps: ['$CallformsPage'],
-  callforms_page_next_event: function () {
-    return CallformsPage.wait(PageDom.nextEvent);
+  classlib_page_next_event__deps: ['$ClasslibPage'],
+  classlib_page_next_event: function () {
+    return ClasslibPage.wait(PageDom.nextEvent);
   },
 
-  callforms_page_show_box__deps: ['$CallformsPage'],
-  callforms_page_show_box: function (error, caption, text) {
+  classlib_page_show_box__deps: ['$ClasslibPage'],
+  classlib_page_show_box: function (error, caption, text) {
     caption = UTF8ToString(caption);
     text = UTF8ToString(text);
-    return CallformsPage.wait(function () { return PageDom.showBox(error, caption, text); });
+    return ClasslibPage.wait(function () { return PageDom.showBox(error, caption, text); });
   },
 });

@@ -1,7 +1,9 @@
 // The page as the web backend draws it: the windows and their caption bars, the buttons,
 // the modal box, the line probe, the page's notices and the program's state (the root's
-// data-program: starting, idle, busy, failed, ended), and for the page's own scripts the
-// "pagebox" event on the document as a box opens and closes. A plain script: the
+// data-program: starting, idle, busy, failed, ended), and for the page's own scripts events
+// on the document: "pagebox" as a box opens and closes, "pagewindow" once a window has
+// been on screen for a frame, and "pageloadfailed" as the load fails, whose listeners may
+// add advice to what the notice says. A plain script: the
 // program's glue starts with it (--pre-js), and a page without the program loads it as it
 // is, so that whatever drives the page builds the same DOM.
 //
@@ -41,17 +43,18 @@ var PageDom = (function () {
     return e;
   }
 
-  function failLoad(lines) {
-    notice('failed', lines);
+  // The load failed: failure { reason, file, status, message, lines }, where reason is
+  // "file" (opened from a file), "no-wasm" (the browser has no WebAssembly), "answer" (the
+  // server answered status), "lost" (the connection was lost), or "damaged" (the file
+  // does not compile: message), and lines say so. The page's scripts hear it as
+  // "pageloadfailed", detail { reason, file, status, message, advice }, and may append
+  // lines to advice (how this page's files are to be served), which the notice adds.
+  function failLoad(failure) {
+    var detail = { reason: failure.reason, file: failure.file, status: failure.status,
+                   message: failure.message, advice: [] };
+    document.dispatchEvent(new CustomEvent('pageloadfailed', { detail: detail }));
+    notice('failed', failure.lines.concat(detail.advice));
     setState('failed');
-    releaseLegend();
-  }
-
-  // The loader holds the legend's contents out of the first frames (data-legend="held"),
-  // so that laying them out does not delay the window: they follow in the frame after
-  // the window's first one, or once the load has failed.
-  function releaseLegend() {
-    delete document.documentElement.dataset.legend;
   }
 
   function progress(bytes, total) {
@@ -174,7 +177,9 @@ var PageDom = (function () {
     form.hidden = false;
     var first = form.querySelector('.control');
     if (first) first.focus({ preventScroll: true });
-    requestAnimationFrame(function () { requestAnimationFrame(releaseLegend); });
+    requestAnimationFrame(function () {
+      requestAnimationFrame(function () { document.dispatchEvent(new CustomEvent('pagewindow')); });
+    });
   }
 
   function hide(form) {

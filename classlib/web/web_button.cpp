@@ -8,17 +8,17 @@ TWebButton::TWebButton(int form, const TNativeButtonParams& params, TNativeEvent
                        TEventTable& events)
     : FEvents(events), FId(events.Add(onClick)) {
   const TRect& r = params.Bounds;
-  callforms_page_add_button(form, FId, params.Name.c_str(), params.Caption.c_str(), r.Left, r.Top,
-                            r.Width, r.Height);
+  classlib_page_add_button(form, FId, params.Name.c_str(), params.Caption.c_str(), r.Left, r.Top,
+                           r.Width, r.Height);
 }
 
 TWebButton::~TWebButton() {
   FEvents.Remove(FId);
-  callforms_page_remove(FId);
+  classlib_page_remove(FId);
 }
 
 void TWebButton::SetBounds(const TRect& r) {
-  callforms_page_place(FId, r.Left, r.Top, r.Width, r.Height);
+  classlib_page_place(FId, r.Left, r.Top, r.Width, r.Height);
 }
 
 }  // namespace classlib::web

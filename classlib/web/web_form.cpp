@@ -11,20 +11,20 @@ namespace classlib::web {
 
 TWebForm::TWebForm(const TNativeFormParams& params, TNativeEvent onClose, TEventTable& events)
     : FEvents(events), FId(events.Add(onClose)) {
-  callforms_page_create_form(FId, params.Name.c_str(), params.Caption.c_str(),
-                             std::max(1, params.Bounds.Width), std::max(1, params.Bounds.Height),
-                             CssColor(params.Color).c_str());
+  classlib_page_create_form(FId, params.Name.c_str(), params.Caption.c_str(),
+                            std::max(1, params.Bounds.Width), std::max(1, params.Bounds.Height),
+                            CssColor(params.Color).c_str());
   SetFont(params.Font);
 }
 
 TWebForm::~TWebForm() {
   FEvents.Remove(FId);
-  callforms_page_remove(FId);
+  classlib_page_remove(FId);
 }
 
-void TWebForm::Show() { callforms_page_show(FId); }
+void TWebForm::Show() { classlib_page_show(FId); }
 
-void TWebForm::Hide() { callforms_page_hide(FId); }
+void TWebForm::Hide() { classlib_page_hide(FId); }
 
 std::unique_ptr<TNativeControl> TWebForm::CreateButton(const TNativeButtonParams& params,
                                                        TNativeEvent onClick) {
@@ -32,8 +32,8 @@ std::unique_ptr<TNativeControl> TWebForm::CreateButton(const TNativeButtonParams
 }
 
 void TWebForm::SetFont(const TFontParams& font) {
-  callforms_page_set_font(FId, CssFont(font, EmPixels(font)).c_str(), CssDecoration(font).c_str(),
-                          CssColor(font.Color).c_str());
+  classlib_page_set_font(FId, CssFont(font, EmPixels(font)).c_str(), CssDecoration(font).c_str(),
+                         CssColor(font.Color).c_str());
 }
 
 }  // namespace classlib::web

@@ -37,13 +37,13 @@ std::optional<std::string> TWebPlatform::FindResource(std::string_view name) {
 // Nothing is loaded: the page shows the icon from its own copy of the file, and the
 // resource is only looked for, so that a program without the icon shows none.
 void TWebPlatform::SetApplicationIcon(std::string_view name) {
-  if (FindLinked(name) != nullptr) callforms_page_use_icon();
+  if (FindLinked(name) != nullptr) classlib_page_use_icon();
 }
 
 // The loader's name stands for the program file's.
 std::string TWebPlatform::ExecutableName() { return std::string(LinkedProgramFile()); }
 
-int TWebPlatform::ScreenPixelsPerInch(const TRect&) { return callforms_page_pixels_per_inch(); }
+int TWebPlatform::ScreenPixelsPerInch(const TRect&) { return classlib_page_pixels_per_inch(); }
 
 int TWebPlatform::TextHeight(const TFontParams& font) { return LineHeight(font); }
 
@@ -57,7 +57,7 @@ std::unique_ptr<TNativeForm> TWebPlatform::CreateForm(const TNativeFormParams& p
 void TWebPlatform::RunMessageLoop() {
   FQuit = false;
   while (!FQuit) {
-    if (const TNativeEvent event = FEvents.Find(callforms_page_next_event())) event();
+    if (const TNativeEvent event = FEvents.Find(classlib_page_next_event())) event();
   }
 }
 
@@ -65,7 +65,7 @@ void TWebPlatform::QuitMessageLoop() { FQuit = true; }
 
 void TWebPlatform::ShowMessageBox(TMsgKind kind, const std::string& caption,
                                   const std::string& text) {
-  callforms_page_show_box(kind == TMsgKind::Error ? 1 : 0, caption.c_str(), text.c_str());
+  classlib_page_show_box(kind == TMsgKind::Error ? 1 : 0, caption.c_str(), text.c_str());
 }
 
 }  // namespace web

@@ -1,8 +1,9 @@
-// What building a target of the web tree links, read from the build graph without building:
-// each em++ link among the target's commands, and those of any other tree's build that
-// one of them runs (`cmake --build <tree> --target ...`). `make run-web` builds the target
-// callforms, which must link the program's two builds and the legend's timing Workers, and
-// nothing else.
+// What building a target of the web tree links, read from ninja's build graph without
+// building: every file that the target needs (`ninja -t inputs`), kept where ninja makes it
+// with an executable's link rule (`ninja -t targets all`). Both tools print a path a line,
+// so a path with spaces or any other letter is read whole. `make run-web` builds the
+// target callforms, which must link the program's two engines and the legend's timing
+// Workers, and nothing else.
 //
 //   node check.mjs <ninja> <tree> <target> <link output>...
 import assert from 'node:assert/strict';
@@ -12,24 +13,37 @@ import { test } from 'node:test';
 
 const [ninja, tree, target, ...expected] = process.argv.slice(2);
 
-function links(dir, targets) {
-  const commands = execFileSync(ninja, ['-C', dir, '-t', 'commands', ...targets], { encoding: 'utf8' });
-  const found = [];
-  for (const line of commands.split('\n')) {
-    for (const step of line.split(' && ')) {
-      const words = step.trim().split(/\s+/);
-      const build = words.indexOf('--build');
-      if (build !== -1 && words[build + 2] === '--target') {
-        const end = words.findIndex((w, i) => i > build + 2 && w.startsWith('-'));
-        found.push(...links(words[build + 1], words.slice(build + 3, end === -1 ? undefined : end)));
-      } else if (words.some((w) => w.endsWith('em++')) && !words.includes('-c') && words.includes('-o')) {
-        found.push(path.resolve(dir, words[words.indexOf('-o') + 1]));
-      }
+const lines = (...args) =>
+  execFileSync(ninja, ['-C', tree, '-t', ...args], {
+    encoding: 'utf8',
+    maxBuffer: 1 << 26,
+    stdio: ['ignore', 'pipe', 'pipe'],
+  })
+    .split('\n')
+    .filter((line) => line !== '');
+
+// Ninja 1.12 quotes a path for the shell unless told not to; 1.11 knows no such option.
+function inputs(name) {
+  try {
+    return lines('inputs', '--no-shell-escape', name);
+  } catch {
+    return lines('inputs', name);
+  }
+}
+
+function links(name) {
+  const linked = new Set();
+  for (const line of lines('targets', 'all')) {
+    const at = line.lastIndexOf(': ');
+    if (line.slice(at + 2).startsWith('CXX_EXECUTABLE_LINKER__')) {
+      linked.add(path.resolve(tree, line.slice(0, at)));
     }
   }
-  return found;
+  return inputs(name).map((file) => path.resolve(tree, file)).filter((file) => linked.has(file));
 }
 
 test(`${target} links ${expected.length} builds`, () => {
-  assert.deepEqual(links(tree, [target]).sort(), expected.map((e) => path.resolve(tree, e)).sort());
+  const found = links(target);
+  assert.ok(found.length > 0, `ninja names no link among what ${target} needs`);
+  assert.deepEqual(found.sort(), expected.map((e) => path.resolve(tree, e)).sort());
 });

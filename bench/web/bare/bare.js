@@ -7,6 +7,10 @@
 // library's own layout rules, so what differs is the program's wasm and glue.
 'use strict';
 
+// The legend is held as the program's page holds it (forms/legend.js), until the window
+// has been on screen for a frame.
+document.addEventListener('pagewindow', () => delete document.documentElement.dataset.legend, { once: true });
+
 async function run() {
   const { expected, layout } = bareProgram;
   // The page's loading notice goes as the program's does once its runtime is up.
@@ -40,4 +44,4 @@ async function run() {
   PageDom.ended();
 }
 
-run().catch((e) => PageDom.failLoad([e.message]));
+run().catch((e) => PageDom.failLoad({ reason: 'bare', lines: [e.message] }));

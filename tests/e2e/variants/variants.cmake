@@ -1,8 +1,7 @@
 # The failure variants every end-to-end suite builds, listed once as data: how each is made
 # and, for those that fail before any window shows, the text of their one box. Descriptions
 # are made from the real one at configure time, so that they follow it. tests/CMakeLists.txt
-# includes this once for every suite (and the page's ASYNCIFY tree, which builds the web
-# suite's pages only, from the top); for each variant <name> (id: its C identifier, e.g.
+# includes this once for every suite; for each variant <name> (id: its C identifier, e.g.
 # unknown-handler -> unknown_handler) it sets
 #   CALLFORMS_VARIANT_<id>_DESCRIPTION   its form description: a file, or NONE for the
 #                                        program without one

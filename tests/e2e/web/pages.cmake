@@ -1,5 +1,5 @@
-# The browser suite's pages, declared in both of the page's trees (cmake/web_bundles.cmake):
-# the program once more as its checked build, and each failure variant from the list every
+# The browser suite's pages, each a bundle folder with both engines' builds
+# (cmake/program_web.cmake): the program once more as its checked build, and each failure variant from the list every
 # suite builds. They are built with run-time assertions, which trap a wait in a function
 # that ASYNCIFY left uninstrumented, so that their error paths check that list too; the
 # program itself is tested as shipped, and once more as its checked build. The suite's

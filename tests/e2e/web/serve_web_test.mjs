@@ -19,7 +19,7 @@ import { serve } from '../../../tools/browser/serve.mjs';
 
 const serveWeb = fileURLToPath(new URL('../../../tools/serve-web.mjs', import.meta.url));
 // The page's policy, from the one file that the server sends it from.
-const POLICY_HEADERS = JSON.parse(readFileSync(new URL('../../../cmake/web_policy.json', import.meta.url), 'utf8')).headers;
+const POLICY_HEADERS = JSON.parse(readFileSync(new URL('../../../forms/web_policy.json', import.meta.url), 'utf8')).headers;
 const CSP = POLICY_HEADERS['Content-Security-Policy'];
 const kDeadline = 15000;
 const kBig = 16 * 1024 * 1024;  // more than the socket buffers hold while a client waits

@@ -51,7 +51,7 @@ const suite = {
   expected,
   layout: readJson(values.layout),
   // The headers the page is served with, from the file that the server sends them from.
-  policy: JSON.parse(readFileSync(new URL('../../../cmake/web_policy.json', import.meta.url), 'utf8')).headers,
+  policy: JSON.parse(readFileSync(new URL('../../../forms/web_policy.json', import.meta.url), 'utf8')).headers,
 };
 
 describe(`web page in ${values.browser}`, () => {
