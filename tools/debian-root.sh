@@ -47,8 +47,13 @@ else
   command -v debootstrap >/dev/null || "$here/tools/ensure-packages.sh" debootstrap
   [ -e "$root" ] && remove_root
   echo "== debootstrap $release into $root"
-  debootstrap --variant=minbase "$release" "$root" http://deb.debian.org/debian >"$dir/debootstrap.log" 2>&1 ||
-    { tail -20 "$dir/debootstrap.log" >&2; exit 1; }
+  # debootstrap cannot take a path with a space: it is given a link to the root instead.
+  mkdir -p "$root"
+  link=$(mktemp -d)/root
+  ln -s "$root" "$link"
+  debootstrap --variant=minbase "$release" "$link" http://deb.debian.org/debian >"$dir/debootstrap.log" 2>&1 ||
+    { tail -20 "$dir/debootstrap.log" >&2; rm -r "$(dirname "$link")"; exit 1; }
+  rm -r "$(dirname "$link")"
 fi
 
 # Stock settings, plus what this host uses to reach the same registries: its name
