@@ -105,5 +105,6 @@ EOF
 unshare --mount --pid --fork --kill-child=TERM --propagation private \
   bash -c "$in_namespace" -- "$root" "$inside" "$@" &
 ns=$!
-trap 'kill -TERM $ns 2>/dev/null; wait $ns; exit 130' INT TERM
+# unshare itself ignores INT and TERM while it waits: the namespace's first process is told.
+trap 'pkill -TERM -P $ns; wait $ns; exit 130' INT TERM
 wait $ns
