@@ -53,7 +53,7 @@ foreach(_file IN LISTS CALLFORMS_WEB_PAGE_FILE_SOURCES)
 endforeach()
 # What the page fetches only when asked to measure: the legend's measuring script, made
 # here, and its timing Worker of each exception model, which its targets link into
-# <tree>/page (bench/call_forms_wasm). CALLFORMS_WEB_ON_DEMAND_DEPENDS makes them all.
+# <tree>/page (measure/). CALLFORMS_WEB_ON_DEMAND_DEPENDS makes them all.
 add_custom_command(
   OUTPUT ${_page}/${_name}-measure.js
   COMMAND ${_make} js ${_page}/${_name}-measure.js ${PROJECT_SOURCE_DIR}/forms/legend_measure.js
@@ -66,3 +66,9 @@ set(CALLFORMS_WEB_ON_DEMAND_DEPENDS ${_page}/${_name}-measure.js
     call_forms_page_worker_wasm_eh call_forms_page_worker_js_eh)
 add_custom_target(callforms_web_page_files DEPENDS ${CALLFORMS_WEB_PAGE_FILE_SOURCES})
 add_dependencies(callforms_web_page_files callforms_page_tools)
+# Nothing that the page links, the engines' builds or the Workers, is made from bench/:
+# checked once every folder has made its targets.
+include(${PROJECT_SOURCE_DIR}/cmake/check_layers.cmake)
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL callforms_takes_nothing_from_bench
+               ${CALLFORMS_WEB_PROGRAM}_jspi ${CALLFORMS_WEB_PROGRAM}_asyncify
+               ${CALLFORMS_WEB_ON_DEMAND_DEPENDS})

@@ -1,5 +1,5 @@
 // The legend's measuring, which its script (legend.js) loads when the visitor first asks:
-// runs the call-form timing (bench/call_forms_wasm/page_worker.cpp) in a Worker, the page's
+// runs the call-form timing (measure/page_worker.cpp) in a Worker, the page's
 // build of this browser's exception model, shows how far it has got, and fills the
 // legend's column with each form's time over a raw TCalleeMethod call's. Run again, it
 // replaces the figures.

@@ -2,7 +2,7 @@
 // bench/report.sh takes the median of the repetitions.
 #include <benchmark/benchmark.h>
 
-#include "bench/call_forms/call_forms.h"
+#include "measure/call_forms.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "bench/call_forms/call_forms.h"
+#include "measure/call_forms.h"
 #include "tests/support/allocation_counter.h"
 
 namespace {

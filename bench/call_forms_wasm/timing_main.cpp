@@ -13,8 +13,8 @@
 #include <span>
 #include <string_view>
 
-#include "bench/call_forms/call_forms.h"
-#include "bench/call_forms_wasm/timing.h"
+#include "measure/call_forms.h"
+#include "measure/timing.h"
 
 using callforms::bench::TCallForm;
 

@@ -4,14 +4,14 @@
 #include <span>
 #include <vector>
 
-#include "bench/call_forms/call_forms.h"
+#include "measure/call_forms.h"
 
 namespace callforms::bench {
 
-// The wasm bench's timing loop, Google Benchmark's in small (it has no wasm build): each
-// form's batch is sized to the clock, warmed until the engine has compiled it in its
+// The call forms' timing loop in wasm, Google Benchmark's in small (it has no wasm build):
+// each form's batch is sized to the clock, warmed until the engine has compiled it in its
 // optimising tier, then timed once a round, the forms in a new order every round. The
-// command line (timing_main.cpp) and the page's Worker (page_worker.cpp) both run it.
+// page's Worker (page_worker.cpp) runs it, and so does the wasm bench's command line.
 
 // The smallest step the clock makes, in ms: browsers coarsen performance.now().
 double ClockStepMs();

@@ -1,17 +1,17 @@
-#include "bench/call_forms/call_forms.h"
+#include "measure/call_forms.h"
 
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <type_traits>
 
-#include "bench/call_forms/sink.h"
-#include "bench/call_forms/virtual_echo.h"
 #include "callees/callee.h"
 #include "callees/invokers.h"
 #include "callees/result_display.h"
 #include "forms/closure_invoker.h"
 #include "forms/generic_invokers.h"
+#include "measure/sink.h"
+#include "measure/virtual_echo.h"
 
 namespace callforms::bench {
 

@@ -1,4 +1,4 @@
-#include "bench/call_forms_wasm/timing.h"
+#include "measure/timing.h"
 
 #include <emscripten.h>
 

@@ -1,4 +1,4 @@
-#include "bench/call_forms/virtual_echo.h"
+#include "measure/virtual_echo.h"
 
 namespace callforms::bench {
 

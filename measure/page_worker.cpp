@@ -1,5 +1,5 @@
 // The call forms that the program shows, timed in a Worker of the page when its legend's
-// "Measure in this browser" is used (forms/legend.js): the bench's timing loop over the 14
+// "Measure in this browser" is used (forms/legend.js): the timing loop (timing.h) over the 14
 // forms and the raw TCalleeMethod call that their figures are taken over, with as many
 // rounds as fit in about half a minute at this browser's clock. What it has done and what
 // it found go to the page as messages.
@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "bench/call_forms/call_forms.h"
-#include "bench/call_forms_wasm/timing.h"
+#include "measure/call_forms.h"
+#include "measure/timing.h"
 
 // clang-format off
 EM_JS(void, callforms_timing_started, (double clockUs, double batchMs, int rounds), {
@@ -37,7 +37,7 @@ namespace {
 using callforms::bench::TCallForm;
 
 constexpr std::int64_t kCheckSteps = 1000;
-// The bench's own batch, or longer where the clock is coarse.
+// The wasm bench's batch, or longer where the clock is coarse.
 constexpr double kBatchMs = 20;
 // The whole run's rough length: a visitor waits for it.
 constexpr double kBudgetMs = 30000;

@@ -5,7 +5,7 @@
 namespace callforms::bench {
 
 // The last result that callforms::ShowResult was given in this program, where it shows
-// nothing: the benchmarks link sink.cpp in place of the real result display.
+// nothing: whatever times the call forms links sink.cpp in place of the real result display.
 std::int32_t LastShown();
 
 }  // namespace callforms::bench

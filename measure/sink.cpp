@@ -1,4 +1,4 @@
-#include "bench/call_forms/sink.h"
+#include "measure/sink.h"
 
 #include "callees/result_display.h"
 
