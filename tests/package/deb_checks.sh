@@ -18,7 +18,8 @@ case $check in
     [ "$(field Version)" = "$version" ] || fail "Version is $(field Version), not $version"
     # Computed from the binary, so it names GTK 3's runtime library.
     depends=$(field Depends)
-    grep -Eq '(^|, )libgtk-3-0( |,|$)' <<<"$depends" || fail "Depends lacks libgtk-3-0: $depends"
+    # Debian 13 renamed it libgtk-3-0t64 in its move to a 64-bit time_t.
+    grep -Eq '(^|, )libgtk-3-0(t64)?( |,|$)' <<<"$depends" || fail "Depends lacks libgtk-3-0: $depends"
     [ -n "$(field Maintainer)" ] || fail "no Maintainer"
     [ -n "$(field Section)" ] || fail "no Section"
     [ -n "$(field Description)" ] || fail "no Description"
