@@ -220,8 +220,11 @@ var PageDom = (function () {
       message.id = 'box-text-' + n;
       message.setAttribute('aria-live', 'assertive');
       message.setAttribute('aria-describedby', 'box-caption-' + n);
+      // OK, which takes the focus, is described by the text too: a screen reader that
+      // misses the box's own description as the focus moves on still reads OK's.
       var ok = make('button', 'ok', 'OK');
       ok.type = 'button';
+      ok.setAttribute('aria-describedby', 'box-text-' + n);
       box.append(top.bar);
       if (error) {
         var row = make('div', 'message');

@@ -21,7 +21,7 @@ import tempfile
 import time
 
 from orca_session import Orca, kStartDeadline
-from orca_words import kLoadingEnd, kLoadingStart, kPushButton, kPushButtonRole
+from orca_words import kLoadingEnd, kPushButton, kPushButtonRole
 from targets import keys, log, open_page, start_program
 
 # How long after loading the page Orca may still take the focus the program gives.
@@ -115,16 +115,16 @@ class Walk:
         raise AssertionError("Orca still said the page was loading" + (" after it was reloaded" if tries else ""))
 
     def still_loading(self, since):
-        """Whether the last word Orca said of the page's load is still its start."""
-        def last_of_load(spoken):
-            return next((p for p in reversed(spoken) if p.startswith((kLoadingStart, kLoadingEnd))), "")
+        """Whether Orca's last word on the page's load is still its start: said, or, as
+        Orca 48 takes Chromium's load as complete without a word (orca_words), logged."""
         try:
             self.orca.wait_for("Orca to finish loading the page", lambda spoken: (
-                not last_of_load(spoken).startswith(kLoadingStart)) or None, since,
-                timeout=kAfterLoading)
-            return False
+                not self.orca.still_loading(since)) or None, since, timeout=kAfterLoading)
         except AssertionError:
             return True
+        if self.page and not any(p.startswith(kLoadingEnd) for p in self.orca.spoken[since:]):
+            log(f"# Orca took the page as loaded without saying so; it said: {said(self.orca.spoken[since:])}")
+        return False
 
     def ready_once(self):
         """The form shown, its first button focused and Orca's focus on it: named, or
@@ -138,7 +138,7 @@ class Walk:
         loaded = []
 
         def where(spoken):
-            if not loaded and any(p.startswith(kLoadingEnd) for p in spoken):
+            if not loaded and self.orca.loaded_since(since):
                 loaded.append(time.monotonic())
             if self.page and not loaded:
                 return None

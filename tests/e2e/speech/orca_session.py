@@ -12,7 +12,7 @@ import sys
 import tempfile
 import time
 
-from orca_words import kFocusLog
+from orca_words import kFocusLog, kLoadCompleteLog, kLoadingEnd, kLoadingStart
 
 kStartDeadline = 60.0
 kStepDeadline = 15.0
@@ -44,6 +44,9 @@ class Orca:
                     "settings.sayAllOnLoad = False\n")
         self.spoken = []   # every utterance so far, in order
         self.foci = []     # every focus Orca took, as (role, name), in order
+        # Every change of Orca's mind on whether the page is loading, in order, as
+        # (utterances before it, loading): a start or end said, or a load-complete taken.
+        self.loads = []
         self.last_spoken = time.monotonic()  # when the last utterance was read in
         self._offset = 0
         self._partial = ""
@@ -72,6 +75,10 @@ class Orca:
             if m:
                 self.spoken.append(m.group(1))
                 self.last_spoken = time.monotonic()
+                if m.group(1).startswith((kLoadingStart, kLoadingEnd)):
+                    self.loads.append((len(self.spoken) - 1, m.group(1).startswith(kLoadingStart)))
+            elif kLoadCompleteLog in line:
+                self.loads.append((len(self.spoken), False))
             m = kFocusLog.search(line)
             if m:
                 self.foci.append((m.group(1), m.group(2) or ""))
@@ -80,6 +87,15 @@ class Orca:
         """Where the transcript stands, for a later wait_for(since=...)."""
         self.read()
         return len(self.spoken)
+
+    def loaded_since(self, since):
+        """Whether Orca took a page as loaded after utterance `since`."""
+        return any(not loading for at, loading in self.loads if at >= since)
+
+    def still_loading(self, since):
+        """Whether Orca's last word on a load since utterance `since` is its start."""
+        last = [loading for at, loading in self.loads if at >= since][-1:]
+        return last == [True]
 
     def wait_for(self, what, test, since=0, timeout=kStepDeadline):
         """Waits until test(utterances since `since`) returns a value that is not None."""

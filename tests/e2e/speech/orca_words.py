@@ -49,5 +49,12 @@ kPushButton = kWords["push_button"]
 # What Orca says as a page starts and ends loading, alike in every release.
 kLoadingStart = "Loading."
 kLoadingEnd = "Finished loading"
+# What its log says as it takes a page's load as complete, said or not, alike in every
+# release. Orca 48 ignores an event of the kind it had from the same program less than
+# 0.1 s before ("Ignoring object:state-changed:busy due to multiple instances in short
+# time"), and Chromium ends its busy state 2 ms after it starts it: Orca then says
+# "Loading. Please wait." and never "Finished loading", yet takes the page as loaded when
+# its load-complete comes.
+kLoadCompleteLog = "WEB: Updating loading state and resetting live regions"
 # The role of a push button as its log names it.
 kPushButtonRole = kWords["push_button_role"]
