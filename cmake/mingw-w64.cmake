@@ -10,9 +10,10 @@ set(CMAKE_RC_COMPILER ${MINGW_TRIPLE}-windres)
 
 # The exe must stay within 256 KiB with either release's toolchain (GCC 14's libstdc++
 # brings 6 KiB more than GCC 12's). -Oz: the program waits on the user, not on its code.
-# No thread-safe statics: the Windows program and its tests touch classlib's
-# function-local statics from one thread, and the guards would bring in winpthreads'
-# condition variables.
+# No thread-safe statics: their guards bring in winpthreads' condition variables, 1 KiB of
+# the exe on GCC 14, without which it would sit at the limit itself. Safe, as no thread
+# but the first runs code of ours: no Windows target (program, driver, test suites) starts
+# one, and Windows calls window procedures and hooks on the thread that made them.
 set(CMAKE_CXX_FLAGS_MINSIZEREL "-Oz -DNDEBUG" CACHE STRING "Flags of a MinSizeRel build")
 set(CMAKE_CXX_FLAGS_INIT "-fno-threadsafe-statics")
 

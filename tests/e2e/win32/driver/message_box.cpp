@@ -101,7 +101,7 @@ TBoxView ReadBox(HWND box) {
   view.Caption = WindowText(box);
   view.Text = BoxText(box);
   // The icon static is there even when empty: it shows an icon if it holds one.
-  const HWND icon = GetDlgItem(box, kIconId);
+  const HWND icon = ChildWithId(box, kIconId);
   DWORD_PTR held = 0;
   if (icon != nullptr && IsWindowVisible(icon)) {
     SendMessageTimeoutW(icon, STM_GETICON, 0, 0, SMTO_ABORTIFHUNG, 2000, &held);
@@ -139,7 +139,7 @@ void CheckShown(HWND box, const std::wstring& caption, const std::wstring& text,
     Expect(!view.IconShown, which + ": shows an icon");
   } else {
     Expect(view.IconShown, which + ": shows no icon");
-    const std::string mismatch = ErrorIconMismatch(GetDlgItem(box, kIconId));
+    const std::string mismatch = ErrorIconMismatch(ChildWithId(box, kIconId));
     Expect(mismatch.empty(), which + ": the icon is not the error icon: " + mismatch);
   }
   Expect(view.Bounds.left >= 0 && view.Bounds.top >= 0 &&

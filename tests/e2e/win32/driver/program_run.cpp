@@ -15,8 +15,30 @@ constexpr auto kBoxTimeout = 10s;
 
 bool IsBox(HWND window) { return ClassName(window) == L"#32770"; }
 
+// Listed from the parent itself, in one request. GetDlgItem takes two under Wine 10: the
+// first child, then the list of its siblings; when the box is destroyed in between, that
+// child is unlinked, and the server walks its siblings for ever, which stops every
+// process of the session (the box goes just after a dismissal, while we look for the next).
+HWND ChildWithId(HWND parent, int id) {
+  struct TSearch {
+    HWND Parent;
+    int Id;
+    HWND Found;
+  } search{parent, id, nullptr};
+  EnumChildWindows(
+      parent,
+      [](HWND child, LPARAM param) -> BOOL {
+        auto& s = *reinterpret_cast<TSearch*>(param);
+        if (GetAncestor(child, GA_PARENT) != s.Parent || GetDlgCtrlID(child) != s.Id) return TRUE;
+        s.Found = child;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.Found;
+}
+
 std::wstring BoxText(HWND box) {
-  const HWND text = GetDlgItem(box, 0xFFFF);
+  const HWND text = ChildWithId(box, 0xFFFF);
   return text != nullptr ? WindowText(text) : std::wstring();
 }
 

@@ -41,6 +41,8 @@ class TProgramRun {
 };
 
 bool IsBox(HWND window);
+// The child with that id, or null: GetDlgItem, safe on a box that is going away.
+HWND ChildWithId(HWND parent, int id);
 std::wstring BoxText(HWND box);  // the message: the static with id 0xFFFF
 std::wstring WindowText(HWND window);
 std::wstring ClassName(HWND window);
