@@ -21,7 +21,7 @@ import tempfile
 import time
 
 from orca_session import Orca, kStartDeadline
-from orca_words import kLoadingEnd, kPushButton, kPushButtonRole
+from orca_words import kBoxPace, kLoadingEnd, kPushButton, kPushButtonRole
 from targets import keys, log, open_page, start_program
 
 # How long after loading the page Orca may still take the focus the program gives.
@@ -78,6 +78,14 @@ class Walk:
         self.page = page  # a page that Orca says it has loaded (not in WebKit)
         self.title = expected["title"]
         self.buttons = expected["buttons"]
+        self.last_box = 0.0
+
+    def paced(self):
+        """Waits, before a key that dismisses a box or opens one, until the last box was
+        heard kBoxPace ago (orca_words: why Orca 48 needs it)."""
+        wait = self.last_box + kBoxPace - time.monotonic()
+        if wait > 0:
+            time.sleep(wait)
 
     def focus_on(self, caption, since, foci):
         """Waits for the focus on a button to be named. Orca may move its focus there
@@ -162,15 +170,19 @@ class Walk:
 
     def box(self, text, key="Return"):
         """Presses key and waits for the box that shows text to be heard."""
+        self.paced()
         since = self.orca.mark()
         keys(key)
         self.orca.wait_for(f'the box "{self.title}: {text}"', heard_box(self.title, text), since)
+        self.last_box = time.monotonic()
         return since
 
     def back_on(self, caption):
+        self.paced()
         since, foci = self.orca.mark(), len(self.orca.foci)
         keys("Return")
         self.focus_on(caption, since, foci)
+        self.last_box = time.monotonic()
 
     def sequence(self, index):
         button = self.buttons[index]

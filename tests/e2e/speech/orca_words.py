@@ -16,6 +16,7 @@ kByRelease = {
         "push_button": "push button",
         "push_button_role": "push button",
         "focus_log": r"ORCA: Changing locusOfFocus from .* to \[(.*?) \| (.*?)\]\. Notify",
+        "box_pace": 0,
     },
     # Debian 13: "OK button"; "FOCUS MANAGER: Changing locus of focus from [frame: 'Form1']
     # to [button: 'OK']. Notify: True" (a nameless object without its colon).
@@ -23,6 +24,12 @@ kByRelease = {
         "push_button": "button",
         "push_button_role": "button",
         "focus_log": r"FOCUS MANAGER: Changing locus of focus from .* to \[([^]:]*?)(?:: '(.*?)')?\]\. Notify",
+        # Orca 48 keeps what it read of an object by the object's address and forgets it
+        # only every 2 s: a box whose objects take the address of one freed just before
+        # is read with that one's description, an empty one or another box's number
+        # (seen in WebKit, with Orca patched to log it). A listener who hears a box out
+        # before the next is never that fast; the walk goes at such a pace.
+        "box_pace": 2.5,
     },
 }
 
@@ -56,5 +63,7 @@ kLoadingEnd = "Finished loading"
 # "Loading. Please wait." and never "Finished loading", yet takes the page as loaded when
 # its load-complete comes.
 kLoadCompleteLog = "WEB: Updating loading state and resetting live regions"
+# The least time between a box heard or dismissed and the next key that opens one.
+kBoxPace = kWords["box_pace"]
 # The role of a push button as its log names it.
 kPushButtonRole = kWords["push_button_role"]
