@@ -1,5 +1,6 @@
 #include "classlib/gtk/message_box.h"
 
+#include "classlib/gtk/accessible_keeping.h"
 #include "classlib/gtk/gobject_ptr.h"
 
 namespace classlib::gtk {
@@ -61,7 +62,10 @@ void WithMessageBox(GtkWindow* owner, TMsgKind kind, const std::string& caption,
   use(GTK_DIALOG(window));
 }
 
-void Run(GtkDialog* box) { gtk_dialog_run(box); }
+void Run(GtkDialog* box) {
+  gtk_dialog_run(box);
+  KeepAccessiblesAWhile(GTK_WIDGET(box));
+}
 
 void Measure(GtkDialog* box) {
   GtkRequisition size{};

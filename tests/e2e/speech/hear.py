@@ -21,7 +21,7 @@ import tempfile
 import time
 
 from orca_session import Orca, kStartDeadline
-from orca_words import kBoxPace, kLoadingEnd, kPushButton, kPushButtonRole
+from orca_words import kBoxPace, kLoadingEnd, kPushButton, kPushButtonRole, release
 from targets import keys, log, open_page, start_program
 
 # How long after loading the page Orca may still take the focus the program gives.
@@ -293,8 +293,13 @@ def main():
     # Now and then (about one run in eight, ac62862) Firefox's Orca hears a box's live text
     # but neither of its focus moves. Firefox's walk that is not heard is tried once more
     # from a fresh start, and says so; a fault that is always there fails both.
+    # Orca 48 keys what it knows of an object (that it is gone; its description, for 2 s)
+    # by the address of its proxy for it, which a new box's proxy may take over from the
+    # last box's: the box is then heard without its number, or not at all (the program
+    # keeps a closed box's accessibles a while, which makes that rare, not impossible).
     failure = walk_once(args, expected)
-    if failure and args.browser == "firefox":
+    orca_race = args.program and release() >= 48
+    if failure and (args.browser == "firefox" or orca_race):
         retried(args.case, f"the whole walk, not heard on the first try: {failure}")
         failure = walk_once(args, expected)
     if failure:
