@@ -220,11 +220,12 @@ var PageDom = (function () {
       message.id = 'box-text-' + n;
       message.setAttribute('aria-live', 'assertive');
       message.setAttribute('aria-describedby', 'box-caption-' + n);
-      // OK, which takes the focus, is described by the text too: a screen reader that
-      // misses the box's own description as the focus moves on still reads OK's.
+      // OK, which takes the focus, is described by the caption and the text too: a
+      // screen reader that misses the box's own name and description as the focus moves
+      // on (Orca 48 now and then, for an alert dialog) still reads OK's.
       var ok = make('button', 'ok', 'OK');
       ok.type = 'button';
-      ok.setAttribute('aria-describedby', 'box-text-' + n);
+      ok.setAttribute('aria-describedby', 'box-caption-' + n + ' box-text-' + n);
       box.append(top.bar);
       if (error) {
         var row = make('div', 'message');
