@@ -281,6 +281,9 @@ function whileConnected(socket) {
 const kClientErrorCodes = { HPE_HEADER_OVERFLOW: 431, ERR_HTTP_REQUEST_TIMEOUT: 408 };
 const kPolicyLines = Object.entries(POLICY_HEADERS).map(([n, v]) => `${n}: ${v}\r\n`).join('');
 
+// A header's name (RFC 9110, 5.1).
+const kToken = /^[!#$%&'*+.^_`|~0-9A-Za-z-]+$/;
+
 function answerClientError(error, socket, responding) {
   if (socket.writable && !responding.has(socket) && error.code !== 'ECONNRESET') {
     const code = kClientErrorCodes[error.code] ?? 400;
@@ -312,6 +315,12 @@ async function main() {
   const responding = new WeakSet();
   // Node's own 400 for a missing Host would carry no policy; the Host check answers it.
   const server = createServer({ requireHostHeader: false }, (req, res) => {
+    // Node 18 (Debian 12's) passes on a header whose name is no token, which node 20's
+    // parser refuses: refused here on either.
+    if (!req.rawHeaders.every((field, i) => i % 2 === 1 || kToken.test(field))) {
+      answerClientError({ code: 'HPE_INVALID_HEADER_TOKEN' }, req.socket, responding);
+      return;
+    }
     responding.add(req.socket);
     res.on('close', () => responding.delete(req.socket));
     const connection = whileConnected(req.socket);
