@@ -6,6 +6,7 @@
 # also print a line matching REGEX: a program that ends early with 0 does not pass.
 set -euo pipefail
 
+arguments=("$@")
 ppi=$1
 shift
 wm=
@@ -63,6 +64,20 @@ if [ -n "${E2E_SHOTS:-}" ]; then rm -rf "$E2E_SHOTS" && mkdir -p "$E2E_SHOTS"; f
 status=0
 "$@" >"$work/out" 2>&1 || status=$?
 cat "$work/out"
+# On Debian 13, under openbox, the window was now and then never drawn at all (in about
+# one full run of every suite in two at 15 jobs; never in 30 runs of these cases alone,
+# nor on 2 cores, nor on Debian 12). Nothing of the program's differs there, so such a
+# run is tried once more, on a new X server and window manager, and says so in the
+# summary of `make test`.
+if [ "$status" -ne 0 ] && [ -n "$wm" ] && [ -z "${E2E_TRIED_AGAIN:-}" ] &&
+   grep -q '^FAIL: timed out waiting for the window ' "$work/out"; then
+  echo "$(basename "${E2E_SHOTS:-window-manager}"): the window under openbox never drawn" \
+    >>"${CALLFORMS_RETRIES:-/dev/null}"
+  echo "# the window was never drawn: tried once more" >&2
+  cleanup
+  trap - EXIT
+  E2E_TRIED_AGAIN=1 exec "$0" "${arguments[@]}"
+fi
 if [ "$status" -ne 0 ]; then
   echo "exit code $status" >&2
   exit "$status"
