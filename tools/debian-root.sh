@@ -60,6 +60,13 @@ fi
 # resolution and the certificate authorities it adds to the stock ones (which npm, via
 # node, is told to trust as well).
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# The archives an installed system has: debootstrap gives the release's main suite alone,
+# without its security and point-release updates, which the browsers come through.
+cat >"$root/etc/apt/sources.list" <<EOF
+deb http://deb.debian.org/debian $release main
+deb http://deb.debian.org/debian $release-updates main
+deb http://deb.debian.org/debian-security $release-security main
+EOF
 if compgen -G '/usr/local/share/ca-certificates/*.crt' >/dev/null; then
   mkdir -p "$root/usr/local/share/ca-certificates"
   cp /usr/local/share/ca-certificates/*.crt "$root/usr/local/share/ca-certificates/"
