@@ -19,10 +19,7 @@ class TScript {
   using Action = std::function<void()>;
   using Ready = std::function<bool()>;
 
-  // A window under a window manager on a loaded machine was seen to take more than 10 s
-  // to be drawn (Debian 13, with every suite's cases running at once); a wait that
-  // succeeds costs only its own time.
-  static constexpr int kTimeoutMs = 30000;
+  static constexpr int kTimeoutMs = 10000;
   // What a window shows right after it appears may still be on its way: its title, its
   // place, its pixels. A real fault waits this long before it is reported.
   static constexpr int kCheckTimeoutMs = 5000;
